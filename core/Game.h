@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/GameState.h"
+#include "core/Random.h"
+#include "ui/Board.h"
+#include "ui/Host.h"
+
+namespace nibble {
+
+// Unwinds a sequence of a game that a newer game has replaced, so that it never
+// acts on the new one. Thrown only out of Game::WaitMs and caught where the
+// event that started the sequence was delivered.
+struct AbandonedSequence {};
+
+// The game: its state, its screen and its way to the platform. The procedures
+// keep the names of the game's own procedures and live in the folder of their
+// subsystem (core/, input/, rules/, cpu/, ui/).
+class Game {
+public:
+    Game(Host& host, RandomSource& rng);
+
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+    Board& Screen() { return board_; }
+    const Board& Screen() const { return board_; }
+
+    // Input from the platform. Each is one event; it returns when the game is
+    // at rest again (or when the sequence was abandoned by a newer game).
+    void Form_Load();
+    void ClickAt(double xTwips, double yTwips);  // routed through the Board's hit-testing
+    void Click(ElementId element);              // the element's own click handler, if any
+    void Menu_Click(int index);
+    void Form_QueryUnload();
+
+    // core/
+    void cmdStart_Click();
+    void cmdEnd_Click();
+    void NewGame();
+    void ResetBoard();
+    void DrawToRow(int row);
+    void AdvanceTurn();
+
+    // input/
+    void picCard_Click(int index);
+    void cmdOk_Click();
+    void picPool_Click();
+    void imgFieldSelect_Click(int index);
+    void picActionArea_Click(int index);
+    void BeginHumanChoice();
+
+    // rules/
+    void DrawFromPool();
+    int16_t ChooseFieldKind();
+    void TakeFieldCard(int16_t cell);
+    void PlayEatEffect();
+    void MoveCards(int16_t from, int16_t to, int16_t n);
+    void ResolveTreat();
+    void ShowScores();
+    void EndGame();
+
+    // cpu/
+    void CpuPlanField();
+    void CpuPlanChoices();
+    int16_t CpuDecideTreat();
+
+    // ui/
+    void ShowStatus(int16_t code);
+    void WaitMs(double ms);
+    void MovePicture(ElementId picture, double x, double y, int16_t steps);
+
+    // How many games have been started; a sequence belongs to one of them.
+    int Generation() const { return generation_; }
+
+private:
+    // The handlers' halves by phase.
+    void ConfirmKeep();
+    void CallTreat();
+    void ConfirmFieldKinds();
+    void ConfirmChoice();
+    void ShowCell(int cell);
+    int16_t ShownScore(int player) const;
+    int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }
+
+    // Runs a handler; a sequence abandoned by a newer game ends here.
+    template <typename F>
+    void Deliver(F&& handler);
+
+    // Ignores clicks that would start a second move while one is still running.
+    struct MoveGuard;
+    struct Running {
+        bool humanMove = false;      // a draw, a placement or a "Treat Me!" call
+        bool keepConfirm = false;    // the kept card is flying to its place
+        bool fieldConfirm = false;   // the three Field kinds are being confirmed
+    };
+
+    GameState state_;
+    Board board_;
+    Host& host_;
+    RandomSource& rng_;
+    int generation_ = 0;
+    Running running_;
+};
+
+}  // namespace nibble

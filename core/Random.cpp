@@ -1,0 +1,65 @@
+#include "core/Random.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace nibble {
+
+float SeededRandom::NextUniform() {
+    // 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
+    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+}
+
+ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
+
+void ClockRandom::ReseedFromClock() {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
+    engine_.seed(seq);
+}
+
+float FixedRandom::NextUniform() {
+    if (next_ >= values_.size()) throw RandomExhausted(next_);
+    return values_[next_++];
+}
+
+int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
+    const float u = rng.NextUniform();
+    const auto width = static_cast<int16_t>(hi - lo + 1);
+    return static_cast<int16_t>(
+        std::floor(static_cast<double>(width) * static_cast<double>(u) + static_cast<double>(lo)));
+}
+
+namespace {
+
+// One pass: element i goes to a random slot among i..n, or when that slot is
+// taken, to the first free slot of the probe (downwards in pass 1, upwards in pass 2).
+void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown) {
+    const std::vector<int16_t> copy(values.begin(), values.begin() + n + 1);
+    std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+    for (int16_t i = 0; i <= n; ++i) {
+        int r = RandomInt(rng, i, n);
+        if (taken[r]) {
+            r = -1;
+            if (probeDown) {
+                for (int j = n; j >= 0 && r < 0; --j)
+                    if (!taken[j]) r = j;
+            } else {
+                for (int j = 0; j <= n && r < 0; ++j)
+                    if (!taken[j]) r = j;
+            }
+        }
+        taken[r] = true;
+        values[r] = copy[i];
+    }
+}
+
+}  // namespace
+
+void ShuffleArray(RandomSource& rng, std::span<int16_t> values, int16_t n) {
+    PlacePass(rng, values, n, /*probeDown=*/true);
+    PlacePass(rng, values, n, /*probeDown=*/false);
+}
+
+}  // namespace nibble

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace nibble {
+
+// What the game needs from the platform: time passing with events flowing,
+// a modal information box, and ending the program.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Processes pending events until ms milliseconds have passed on a monotonic
+    // clock. A wait of 0 or less returns at once and processes nothing.
+    virtual void WaitMs(double ms) = 0;
+
+    // A modal box with the information icon and a single OK button.
+    virtual void ShowInformation(const std::string& title, const std::string& text) = 0;
+
+    // Ends the program at once with status 0, from anywhere, even inside a wait.
+    [[noreturn]] virtual void EndProgram() = 0;
+};
+
+}  // namespace nibble

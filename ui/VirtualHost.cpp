@@ -1,0 +1,52 @@
+#include "ui/VirtualHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nibble {
+
+void VirtualHost::RunIdleUntil(int64_t t) { now_ = std::max(now_, t); }
+
+void VirtualHost::WaitMs(double ms) {
+    if (!(ms > 0)) return;
+    ++waits_;
+    const int64_t end = now_ + static_cast<int64_t>(std::ceil(ms));
+    while (input_ != nullptr) {
+        const std::optional<int64_t> due = input_->NextDue();
+        if (!due || *due >= end) break;
+        now_ = std::max(now_, *due);
+        input_->DeliverNext();
+    }
+    now_ = std::max(now_, end);
+}
+
+void VirtualHost::ShowInformation(const std::string& title, const std::string& text) {
+    messages_.push_back({title, text});
+}
+
+void VirtualHost::EndProgram() { throw ProgramEnded(); }
+
+std::vector<VirtualHost::Message> VirtualHost::TakeMessages() {
+    std::vector<Message> taken;
+    taken.swap(messages_);
+    return taken;
+}
+
+void TimedActions::At(int64_t time, std::function<void()> action) {
+    const auto pos = std::upper_bound(actions_.begin(), actions_.end(), time,
+                                      [](int64_t t, const auto& a) { return t < a.first; });
+    actions_.insert(pos, {time, std::move(action)});
+}
+
+std::optional<int64_t> TimedActions::NextDue() const {
+    if (actions_.empty()) return std::nullopt;
+    return actions_.front().first;
+}
+
+void TimedActions::DeliverNext() {
+    auto action = std::move(actions_.front().second);
+    actions_.erase(actions_.begin());
+    action();
+}
+
+}  // namespace nibble
