@@ -10,6 +10,14 @@
 
 namespace nibble::testing {
 
+// Delivers the events still scheduled, each after the game has come to rest.
+inline void Settle(VirtualHost& host, TimedActions& timed) {
+    while (!timed.Empty()) {
+        host.RunIdleUntil(*timed.NextDue());
+        timed.DeliverNext();
+    }
+}
+
 // A game on the virtual clock, clicked the way a mouse clicks: at the centre of
 // an element's rectangle, through the Board's hit-testing.
 class GameFixture : public ::testing::Test {
@@ -34,6 +42,8 @@ protected:
     void MenuLater(int64_t at, int item) {
         timed_.At(at, [this, item] { game_.Menu_Click(item); });
     }
+
+    void Settle() { testing::Settle(host_, timed_); }
 
     const GameState& S() const { return game_.State(); }
     GameState& MutableState() { return game_.State(); }
