@@ -1,3 +1,5 @@
+#include <set>
+
 #include "GameFixture.h"
 #include "tools/Autoplayer.h"
 #include "tools/Invariants.h"
@@ -20,9 +22,17 @@ TEST_P(WholeGames, PlayToTheEndAndStartAgain) {
     const RectF start = b.WindowRect(b.cmdStart);
     game.ClickAt(start.left + 1, start.top + 1);
 
+    // The phases the game rests in, one click after another.
+    const std::set<std::pair<int, int>> allowed = {
+        {2, 4}, {4, 4}, {4, 6}, {4, 10}, {4, 90}, {10, 10}, {10, 6},
+        {6, 4}, {6, 6}, {6, 90}, {90, 2},
+    };
     int gamesOver = 0;
     for (int clicks = 0; clicks < 5000 && gamesOver < 2; ++clicks) {
+        const int before = game.State().phase;
         ASSERT_TRUE(player.Step());
+        EXPECT_TRUE(allowed.contains({before, game.State().phase}))
+            << before << " -> " << game.State().phase;
         for (const std::string& failure : checker.Check(/*atRest=*/true)) ADD_FAILURE() << failure;
         if (game.State().phase == PhaseGameOver) {
             ++gamesOver;
