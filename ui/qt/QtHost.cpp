@@ -23,9 +23,10 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::microseconds;
 
 // A Qt timer fires on whole milliseconds and may be up to about one late, so it
-// wakes the wait this long before its end; the rest is covered in short naps.
-constexpr microseconds kFinalStretch{2000};
-constexpr microseconds kNap{100};
+// wakes the wait this long before its end; the rest is covered in short naps,
+// with the events that came in between handled after each.
+constexpr microseconds kFinalStretch{1500};
+constexpr microseconds kNap{300};
 
 }  // namespace
 

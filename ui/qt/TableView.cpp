@@ -77,8 +77,8 @@ void TableView::paintEvent(QPaintEvent* event) {
     // from the back puts each container under what it holds.
     const auto elements = board_.Elements();
     for (auto i = static_cast<ElementId>(elements.size() - 1); i >= 0; --i) {
-        if (!board_.IsShowing(i)) continue;
-        QRectF box = ToPixels(board_.WindowRect(i));
+        const QRectF box = ToPixels(board_.WindowRect(i));
+        if (!box.intersects(dirty) || !board_.IsShowing(i)) continue;
         QRectF clip = box;
         for (ElementId p = elements[i].parent; p != kNoElement; p = elements[p].parent)
             clip &= ToPixels(board_.WindowRect(p));
