@@ -25,6 +25,7 @@ TEST(Form1Test, FixedTableUnderOneMenu) {
     EXPECT_EQ(window.centralWidget()->size(), QSize(792, 566));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window.windowIcon().isNull());
 
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);

@@ -47,7 +47,8 @@ protected:
 
 TEST_F(TableViewTest, TitleCoversTheTableUntilHidden) {
     const QPoint inArtwork(200, 100);
-    const QPoint card = Pixels(board_.picCard[20]) + QPoint(12, 12);
+    const QPoint card =
+        Pixels(board_.picCard[20]) + QPoint(30, 50);  // clear of the flying cards waiting above
 
     QImage shot = Shot();
     EXPECT_EQ(shot.size(), QSize(792, 566));
@@ -58,7 +59,7 @@ TEST_F(TableViewTest, TitleCoversTheTableUntilHidden) {
 
     board_.Hide(board_.picTitle);
     shot = Shot();
-    EXPECT_EQ(shot.pixel(card), PicturePixel(Picture::Kind0, {12, 12}));
+    EXPECT_EQ(shot.pixel(card), PicturePixel(Picture::Kind0, {30, 50}));
     // The status strip runs along the foot in the button-face grey.
     EXPECT_EQ(shot.pixel(2, 560), QColor::fromRgb(kButtonFace).rgb());
 }
@@ -96,6 +97,17 @@ TEST_F(TableViewTest, ClickReachesTheElementUnderThePixel) {
     clicks_.clear();
     QTest::mouseClick(&view_, Qt::RightButton, {}, {320, 360});
     EXPECT_TRUE(clicks_.empty());
+}
+
+TEST(PictureCacheTest, PicturesAreRenderedForTheScreensPixelRatio) {
+    PictureCache cache;
+    cache.Prepare(1.0);
+    cache.Prepare(2.0);
+    const QPixmap& sharp = cache.Get(Picture::Kind0, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(98, 140));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(cache.Get(Picture::Title, 1.0).size(), QSize(400, 372));
+    EXPECT_EQ(cache.Get(Picture::Banner2, 1.25).devicePixelRatio(), 1.0);  // nearest set
 }
 
 TEST(FontsTest, RolesResolveToFontsThatHoldTheirText) {
