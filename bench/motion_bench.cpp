@@ -23,15 +23,22 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The game's motion: each step starts from where the picture stands now.
-void Fly(nibble::Board& board, nibble::QtHost& host, nibble::ElementId card, float x, float y) {
+using Clock = std::chrono::steady_clock;
+
+// The game's motion: each step starts from where the picture stands now. Adds how
+// late each wait returned, in microseconds, to lateness.
+void Fly(nibble::Board& board, nibble::QtHost& host, nibble::ElementId card, float x, float y,
+         std::vector<double>& lateness) {
     const int steps = nibble::pacing::kFlySteps;
     const double dx = (board.Left(card) - x) / steps;
     const double dy = (board.Top(card) - y) / steps;
     for (int i = 0; i < steps; ++i) {
         board.SetPosition(card, static_cast<float>(board.Left(card) - dx),
                           static_cast<float>(board.Top(card) - dy));
+        const auto start = Clock::now();
         host.WaitMs(nibble::pacing::kStepMs);
+        lateness.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() -
+                           nibble::pacing::kStepMs * 1000);
     }
     board.SetPosition(card, x, y);
 }
@@ -54,25 +61,30 @@ int main(int argc, char* argv[]) {
     // From the pool to a Field cell and back, as a drawn card flies.
     const float from[2] = {4680, 4320};
     const float to[2] = {6360, 1080};
-    Fly(board, host, card, from[0], from[1]);  // warm-up: first paints, font caches
+    std::vector<double> lateness;
+    Fly(board, host, card, from[0], from[1], lateness);  // warm-up: first paints, font caches
+    lateness.clear();
 
     constexpr int kRuns = 20;
     std::vector<double> durations;
     const double cpuStart = CpuSeconds();
-    const auto wallStart = std::chrono::steady_clock::now();
+    const auto wallStart = Clock::now();
     for (int run = 0; run < kRuns; ++run) {
         const float* target = run % 2 == 0 ? to : from;
-        const auto start = std::chrono::steady_clock::now();
-        Fly(board, host, card, target[0], target[1]);
+        const auto start = Clock::now();
+        Fly(board, host, card, target[0], target[1], lateness);
         durations.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     const double cpu = CpuSeconds() - cpuStart;
 
     std::sort(durations.begin(), durations.end());
+    std::sort(lateness.begin(), lateness.end());
+    // A busy machine shows in the slow tail, the wait's own precision in the median.
+    std::printf("wait10 late by: median %.0f us, 90th percentile %.0f us, 99th %.0f us\n",
+                lateness[lateness.size() / 2], lateness[lateness.size() * 9 / 10],
+                lateness[lateness.size() * 99 / 100]);
     std::printf("move40 runs %d, fastest %.1f ms, slowest %.1f ms\n", kRuns, durations.front(),
                 durations.back());
     std::printf("move40_median_ms %.1f ms\n",
