@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -6,8 +7,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "tools/JsonState.h"
 #include "tools/ScriptRunner.h"
@@ -40,7 +39,8 @@ public:
     explicit UniformFile(const std::string& contents) {
         static int made = 0;
         path_ = std::filesystem::temp_directory_path() /
-                ("nibblewick-uniform-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".txt");
+                ("nibblewick-uniform-" + std::to_string(::getpid()) + "-" + std::to_string(++made) +
+                 ".txt");
         std::ofstream(path_) << contents;
     }
     ~UniformFile() { std::filesystem::remove(path_); }
@@ -94,10 +94,18 @@ TEST(ScriptDriver, TitleMenuRaisesTheAbortFlag) {
 // The title's buttons are hit at their centres and at the middle of each pixel.
 TEST(ScriptDriver, EndingTheProgramPrintsItsLineAndStopsTheScript) {
     const std::pair<const char*, bool> cases[] = {
-        {"end", true},           {"close", true},          {"menu 1", true},
-        {"action 0", true},      {"action 1", true},       {"card 3", false},
-        {"click 312 432", true}, {"click 311 432", false}, {"click 488 472", true},
-        {"click 489 472", false}, {"click 312 431", false}, {"click 312 473", false},
+        {"end", true},
+        {"close", true},
+        {"menu 1", true},
+        {"action 0", true},
+        {"action 1", true},
+        {"card 3", false},
+        {"click 312 432", true},
+        {"click 311 432", false},
+        {"click 488 472", true},
+        {"click 489 472", false},
+        {"click 312 431", false},
+        {"click 312 473", false},
     };
     for (const auto& [event, ends] : cases) {
         SCOPED_TRACE(event);
@@ -180,13 +188,23 @@ TEST(ScriptDriver, DelayedEventArrivesInsideTheRunningWait) {
 }
 
 TEST(ScriptDriver, DelayedEventAtRestRunsTheClockOnToIt) {
-    const DriverRun run = Play("click 0 0\n+250 click 0 0\n+0 click 0 0\n+1 menu 0\n", {"--seed", "1"});
+    const DriverRun run =
+        Play("click 0 0\n+250 click 0 0\n+0 click 0 0\n+1 menu 0\n", {"--seed", "1"});
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 4u);
     EXPECT_EQ(run.lines[0]["t"], 0);
     EXPECT_EQ(run.lines[1]["t"], 250);
     EXPECT_EQ(run.lines[2]["t"], 250);
     EXPECT_EQ(run.lines[3]["t"], 251);
+
+    // Delays beyond any game stop at the latest time the clock takes.
+    const DriverRun far = Play(
+        "+99999999999999999999 click 0 0\n+4611686018427387904 menu 0\nstart\n", {"--seed", "1"});
+    ASSERT_EQ(far.status, 0) << far.err;
+    ASSERT_EQ(far.lines.size(), 3u);
+    EXPECT_EQ(far.lines[0]["t"], kLatestDueMs);
+    EXPECT_EQ(far.lines[1]["t"], kLatestDueMs);
+    EXPECT_EQ(far.lines[2]["phase"], 2);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ TEST(ScriptOutput, PicturesGiveTheirPictureAndTextElementsTheirCaption) {
     const Board board;
     EXPECT_EQ(ElementJson(board[board.picTitle]).dump(), R"({"pic":"","left":0,"top":0})");
     EXPECT_EQ(ElementJson(board[board.Picture2]).dump(), R"({"pic":"","left":-120,"top":8160})");
-    EXPECT_EQ(ElementJson(board[board.imgFieldSelect[2]]).dump(), R"({"pic":"frame","left":0,"top":0})");
+    EXPECT_EQ(ElementJson(board[board.imgFieldSelect[2]]).dump(),
+              R"({"pic":"frame","left":0,"top":0})");
     EXPECT_EQ(ElementJson(board[board.cmdEnd]).dump(), R"({"text":"終　了"})");
     EXPECT_EQ(ElementJson(board[board.lblCard[3]]).dump(), R"({"text":"99"})");
     EXPECT_EQ(ElementJson(board[board.Find("Label5", 34)]).dump(), R"({"text":"pt :"})");
@@ -65,8 +66,8 @@ TEST(ScriptOutput, StateLineWritesEveryKeyInOrder) {
     std::vector<std::string> keys;
     for (const auto& item : line.items()) keys.push_back(item.key());
     const std::vector<std::string> expected = {
-        "event",     "line",     "t",           "phase",        "currentPlayer", "pickCount",
-        "deckPos",   "abortFlag", "cardCount",  "keepMark",     "deck",          "chosenTarget",
+        "event",        "line",      "t",         "phase",     "currentPlayer", "pickCount",
+        "deckPos",      "abortFlag", "cardCount", "keepMark",  "deck",          "chosenTarget",
         "chosenAction", "fieldPlan", "cpuTarget", "cpuAction", "status",        "messages",
         "elements"};
     EXPECT_EQ(keys, expected);

@@ -47,8 +47,8 @@ Json VisibleElementsJson(const Board& board) {
     return elements;
 }
 
-Json StateLine(const ScriptEvent& event, int64_t timeMs, const GameState& state,
-               const Board& board, std::span<const VirtualHost::Message> messages) {
+Json StateLine(const ScriptEvent& event, int64_t timeMs, const GameState& state, const Board& board,
+               std::span<const VirtualHost::Message> messages) {
     Json line = Json::object();
     line["event"] = event.text;
     line["line"] = event.line;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <span>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "core/GameState.h"
 #include "tools/ScriptEvent.h"
@@ -25,7 +24,7 @@ Json ElementJson(const Element& element);
 Json VisibleElementsJson(const Board& board);
 
 // The line printed when the handler of a script event returns.
-Json StateLine(const ScriptEvent& event, int64_t timeMs, const GameState& state,
-               const Board& board, std::span<const VirtualHost::Message> messages);
+Json StateLine(const ScriptEvent& event, int64_t timeMs, const GameState& state, const Board& board,
+               std::span<const VirtualHost::Message> messages);
 
 }  // namespace nibble::script

@@ -25,7 +25,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
                 options.chance = Chance::Uniform;
                 options.uniformFile = value;
             } else {
-                if (!IsPlainWhole(value) || WholeValue(value) > std::numeric_limits<uint32_t>::max())
+                if (!IsPlainWhole(value) ||
+                    WholeValue(value) > std::numeric_limits<uint32_t>::max())
                     return fail("--seed \"" + value + "\" is not a whole number 0..4294967295");
                 options.chance = Chance::Seed;
                 options.seed = static_cast<uint32_t>(WholeValue(value));

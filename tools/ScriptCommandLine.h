@@ -7,7 +7,8 @@
 
 namespace nibble::script {
 
-inline constexpr const char* kUsage = "usage: nibblewick-script [--uniform FILE | --seed N] [SCRIPT]";
+inline constexpr const char* kUsage =
+    "usage: nibblewick-script [--uniform FILE | --seed N] [SCRIPT]";
 
 enum class Chance : uint8_t { Clock, Seed, Uniform };
 

@@ -6,6 +6,10 @@
 
 namespace nibble::script {
 
+// No event is due later than this; it lies far beyond any game and keeps the clock from
+// overflowing.
+inline constexpr int64_t kLatestDueMs = int64_t{1} << 62;
+
 // What the user does on one line of a script.
 enum class EventKind : uint8_t {
     Start,       // cmdStart

@@ -10,9 +10,6 @@ namespace nibble::script {
 
 namespace {
 
-// A delay this long never falls inside a wait; longer ones are cut to it so the clock cannot overflow.
-constexpr int64_t kLongestDelayMs = int64_t{1} << 62;
-
 struct Argument {
     const char* name;
     int highest;  // the lowest is always 0
@@ -38,7 +35,9 @@ constexpr std::array<EventWord, 10> kEventWords = {{
     {"click", EventKind::Click, 2, {{{"X", 791}, {"Y", 565}}}},
 }};
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
@@ -62,9 +61,12 @@ std::string Quoted(std::string_view word) { return "\"" + std::string(word) + "\
 
 std::string CountWord(int count) {
     switch (count) {
-        case 0: return "no arguments";
-        case 1: return "1 argument";
-        default: return std::to_string(count) + " arguments";
+        case 0:
+            return "no arguments";
+        case 1:
+            return "1 argument";
+        default:
+            return std::to_string(count) + " arguments";
     }
 }
 
@@ -84,7 +86,7 @@ std::variant<ScriptEvent, SkippedLine, std::string> ParseScriptLine(std::string_
         const std::string_view digits = words.front().substr(1);
         if (!IsPlainWhole(digits))
             return "the prefix " + Quoted(words.front()) + " is not \"+\" followed by digits";
-        event.delayMs = static_cast<int64_t>(std::min<uint64_t>(WholeValue(digits), kLongestDelayMs));
+        event.delayMs = static_cast<int64_t>(std::min<uint64_t>(WholeValue(digits), kLatestDueMs));
         words.erase(words.begin());
         if (words.empty()) return "no event follows the prefix " + Quoted(text);
     }

@@ -51,7 +51,8 @@ public:
         try {
             Perform(event);
         } catch (const ProgramEnded&) {
-            // Only the event that ended the program prints; the handlers it interrupted never return.
+            // Only the event that ended the program prints; the handlers it interrupted never
+            // return.
             if (!endPrinted_) Print(event, true);
             endPrinted_ = true;
             throw;
@@ -60,7 +61,11 @@ public:
     }
 
 private:
-    int64_t DueTime(const ScriptEvent& event) const { return lastDelivered_ + *event.delayMs; }
+    int64_t DueTime(const ScriptEvent& event) const {
+        // Far-off delays stop at the latest due time instead of overflowing the clock.
+        const int64_t room = std::max<int64_t>(kLatestDueMs - lastDelivered_, 0);
+        return lastDelivered_ + std::min(*event.delayMs, room);
+    }
 
     // A named element is clicked at the centre of its window rectangle, visible or not,
     // so the click lands on whatever is on top there.
@@ -72,15 +77,24 @@ private:
     void Perform(const ScriptEvent& event) {
         const Board& board = game_.Screen();
         switch (event.kind) {
-            case EventKind::Start: return ClickCentre(board.cmdStart);
-            case EventKind::End: return ClickCentre(board.cmdEnd);
-            case EventKind::Ok: return ClickCentre(board.cmdOk);
-            case EventKind::Pool: return ClickCentre(board.picPool);
-            case EventKind::Card: return ClickCentre(board.picCard[event.first]);
-            case EventKind::FieldFrame: return ClickCentre(board.imgFieldSelect[event.first]);
-            case EventKind::Action: return ClickCentre(board.picActionArea[event.first]);
-            case EventKind::Menu: return game_.Menu_Click(event.first);
-            case EventKind::Close: return game_.Form_QueryUnload();
+            case EventKind::Start:
+                return ClickCentre(board.cmdStart);
+            case EventKind::End:
+                return ClickCentre(board.cmdEnd);
+            case EventKind::Ok:
+                return ClickCentre(board.cmdOk);
+            case EventKind::Pool:
+                return ClickCentre(board.picPool);
+            case EventKind::Card:
+                return ClickCentre(board.picCard[event.first]);
+            case EventKind::FieldFrame:
+                return ClickCentre(board.imgFieldSelect[event.first]);
+            case EventKind::Action:
+                return ClickCentre(board.picActionArea[event.first]);
+            case EventKind::Menu:
+                return game_.Menu_Click(event.first);
+            case EventKind::Close:
+                return game_.Form_QueryUnload();
             case EventKind::Click:
                 // The middle of the pixel, in twips.
                 return game_.ClickAt(kTwipsPerPixel * event.first + 7,
@@ -120,8 +134,12 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
 
     std::unique_ptr<RandomSource> rng;
     switch (options.chance) {
-        case Chance::Clock: rng = std::make_unique<ClockRandom>(); break;
-        case Chance::Seed: rng = std::make_unique<SeededRandom>(options.seed); break;
+        case Chance::Clock:
+            rng = std::make_unique<ClockRandom>();
+            break;
+        case Chance::Seed:
+            rng = std::make_unique<SeededRandom>(options.seed);
+            break;
         case Chance::Uniform: {
             std::ifstream file(options.uniformFile);
             if (!file) return UsageError(err, "cannot read " + options.uniformFile, false);

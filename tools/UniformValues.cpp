@@ -64,8 +64,8 @@ UniformValues ParseUniformValues(std::istream& in, std::string_view fileName) {
             continue;
         }
         const std::size_t end = text.find_first_of(" \t\r\n\v\f", at);
-        const std::string_view word =
-            std::string_view(text).substr(at, end == std::string::npos ? std::string::npos : end - at);
+        const std::string_view word = std::string_view(text).substr(
+            at, end == std::string::npos ? std::string::npos : end - at);
         float value = 0.0f;
         if (const auto problem = ReadValue(word, value)) {
             result.error = std::string(fileName) + " line " + std::to_string(line) + ": \"" +
