@@ -72,6 +72,7 @@ void Board::SetCaption(ElementId id, std::string caption) {
 }
 
 void Board::SetPosition(ElementId id, float left, float top) {
+    if (elements_[id].left == left && elements_[id].top == top) return;
     const RectF before = WindowRect(id);
     elements_[id].left = left;
     elements_[id].top = top;

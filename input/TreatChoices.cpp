@@ -1,0 +1,80 @@
+#include "core/Game.h"
+#include "input/MoveGuard.h"
+#include "ui/Pacing.h"
+
+namespace nibble {
+
+void Game::imgFieldSelect_Click(int index) {
+    if (state_.phase != PhaseFieldSelect || running_.fieldConfirm) return;
+    board_.Hide(board_.imgFieldSelect[index]);
+}
+
+void Game::picActionArea_Click(int index) {
+    if (state_.phase != PhaseYourChoice) return;
+    Board& b = board_;
+    b.Hide(b.imgActionSelect[0]);
+    b.Hide(b.imgActionSelect[1]);
+    b.Show(b.imgActionSelect[index]);
+    state_.chosenAction[0] = static_cast<int16_t>(index);
+}
+
+// The human keeps the three framed Field kinds; the others are eaten.
+void Game::ConfirmFieldKinds() {
+    // While the eaten cards fly, the choice is already made.
+    if (running_.fieldConfirm) return;
+    Board& b = board_;
+    int framed = 0;
+    for (ElementId frame : b.imgFieldSelect)
+        if (b.IsVisible(frame)) ++framed;
+    if (framed != 3) {
+        host_.ShowInformation("Select Field", "フィールドを３つ選択してください。");
+        return;
+    }
+    MoveGuard guard(*this, &Running::fieldConfirm);
+    state_.fieldPlan = {};
+    for (int k = 0; k < kKinds; ++k) {
+        if (b.IsVisible(b.imgFieldSelect[k])) {
+            b.Hide(b.imgFieldSelect[k]);
+            state_.fieldPlan[k] = state_.cardCount[FieldCell(k)];
+        } else {
+            state_.cardCount[FieldCell(k)] = 0;
+        }
+    }
+    PlayEatEffect();
+    CpuPlanChoices();
+    state_.currentPlayer = 0;
+    state_.pickCount = 0;
+    ShowStatus(PhaseYourChoice);
+    b.Show(b.picStatus[2]);
+    b.Hide(b.picStatus[1]);
+    BeginHumanChoice();
+    b.Hide(b.cmdOk);
+    WaitMs(pacing::kPauseMs);
+    b.SetCaption(b.cmdOk, "OK");
+    b.Show(b.cmdOk);
+}
+
+// The human's Target and Action go face down; the next chooser follows.
+void Game::ConfirmChoice() {
+    Board& b = board_;
+    b.SetPicture(b.picAction[0], b.PictureOf(b.picPool));
+    b.SetPicture(b.picTarget[0], b.PictureOf(b.picPool));
+    for (ElementId e : {b.picAction[0], b.lblAction[0], b.picTarget[0], b.lblTarget[0]}) b.Show(e);
+    for (ElementId frame : b.imgFieldSelect) b.Hide(frame);
+    b.Hide(b.lblActionArea);
+    for (int a = 0; a < 2; ++a) {
+        b.Hide(b.picActionArea[a]);
+        b.Hide(b.imgActionSelect[a]);
+    }
+    b.Hide(b.cmdOk);
+    if (state_.pickCount == 3) {
+        ResolveTreat();
+        return;
+    }
+    state_.currentPlayer = 1;
+    ShowStatus(PhaseCpuChoosing);
+    ++state_.pickCount;
+    AdvanceTurn();
+}
+
+}  // namespace nibble

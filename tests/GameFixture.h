@@ -1,0 +1,62 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string_view>
+
+#include "core/Game.h"
+#include "ui/VirtualHost.h"
+
+namespace nibble::testing {
+
+// Delivers the events still scheduled, each after the game has come to rest.
+inline void Settle(VirtualHost& host, TimedActions& timed) {
+    while (!timed.Empty()) {
+        host.RunIdleUntil(*timed.NextDue());
+        timed.DeliverNext();
+    }
+}
+
+// A game on the virtual clock, clicked the way a mouse clicks: at the centre of
+// an element's rectangle, through the Board's hit-testing.
+class GameFixture : public ::testing::Test {
+protected:
+    explicit GameFixture(uint32_t seed = 7) : rng_(seed), game_(host_, rng_) {
+        host_.SetInput(&timed_);
+        game_.Form_Load();
+    }
+
+    void ClickOn(ElementId id) {
+        const RectF r = game_.Screen().WindowRect(id);
+        game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+    }
+    void ClickOn(std::string_view name, int index = -1) {
+        ClickOn(game_.Screen().Find(name, index));
+    }
+    // Schedules a click at an absolute virtual time, delivered inside whatever wait runs then.
+    void ClickLater(int64_t at, std::string_view name, int index = -1) {
+        const ElementId id = game_.Screen().Find(name, index);
+        timed_.At(at, [this, id] { ClickOn(id); });
+    }
+    void MenuLater(int64_t at, int item) {
+        timed_.At(at, [this, item] { game_.Menu_Click(item); });
+    }
+
+    void Settle() { testing::Settle(host_, timed_); }
+
+    const GameState& S() const { return game_.State(); }
+    GameState& MutableState() { return game_.State(); }
+    Board& B() { return game_.Screen(); }
+    int RowSum(int row) const {
+        return std::accumulate(S().cardCount.begin() + 5 * row, S().cardCount.begin() + 5 * row + 5, 0);
+    }
+    bool Showing(ElementId id) const { return game_.Screen().IsVisible(id); }
+
+    VirtualHost host_;
+    TimedActions timed_;
+    SeededRandom rng_;
+    Game game_;
+};
+
+}  // namespace nibble::testing

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/Random.h"
+
+namespace nibble {
+namespace {
+
+// Value u that makes RandomInt(lo, hi) return r: the middle of r's share of [0, 1).
+float For(int r, int lo, int hi) { return (static_cast<float>(r - lo) + 0.5f) / static_cast<float>(hi - lo + 1); }
+
+TEST(RandomInt, StaysInItsRangeAndTakesOneValueEachTime) {
+    struct Case {
+        int16_t lo, hi;
+        float u;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {3, 3, 0.0f, 3},       {3, 3, 0.99999994f, 3}, {0, 4, 0.0f, 0},  {0, 4, 0.19999999f, 0},
+        {0, 4, 0.2f, 1},       {0, 4, 0.99999994f, 4}, {1, 27, 0.0f, 1}, {9, 20, 0.99999994f, 20},
+        {0, -1, 0.75f, 0},  // an empty range still takes a value and gives 0
+    };
+    for (const Case& c : cases) {
+        FixedRandom rng({c.u});
+        EXPECT_EQ(RandomInt(rng, c.lo, c.hi), c.expected) << c.lo << ".." << c.hi << " u=" << c.u;
+        EXPECT_EQ(rng.Consumed(), 1u);
+    }
+}
+
+TEST(ShuffleArray, FollowsBothPassesAndBothProbes) {
+    // Pass 1 draws 2, 2, 3, 3 (probing down), pass 2 draws 0, 3, 3, 3 (probing up).
+    std::vector<float> draws;
+    const int pass1[] = {2, 2, 3, 3};
+    const int pass2[] = {0, 3, 3, 3};
+    for (int i = 0; i < 4; ++i) draws.push_back(For(pass1[i], i, 3));
+    for (int i = 0; i < 4; ++i) draws.push_back(For(pass2[i], i, 3));
+    FixedRandom rng(draws);
+    enum : int16_t { A, B, C, D };
+    std::array<int16_t, 5> values = {A, B, C, D, 42};
+    ShuffleArray(rng, values, 3);
+    EXPECT_EQ(values, (std::array<int16_t, 5>{D, A, B, C, 42}));
+    EXPECT_EQ(rng.Remaining(), 0u);
+}
+
+TEST(ShuffleArray, KeepsTheEntriesAndLeavesTheRestAlone) {
+    SeededRandom rng(12345);
+    std::array<int16_t, 100> deck{};
+    for (int i = 0; i < 100; ++i) deck[i] = static_cast<int16_t>(i % 5);
+    std::array<int16_t, 100> before = deck;
+    ShuffleArray(rng, std::span(deck).first(60), 59);
+    EXPECT_TRUE(std::equal(deck.begin() + 60, deck.end(), before.begin() + 60));
+    std::sort(deck.begin(), deck.begin() + 60);
+    std::sort(before.begin(), before.begin() + 60);
+    EXPECT_EQ(deck, before);
+
+    std::array<int16_t, 1> single = {7};
+    ShuffleArray(rng, single, 0);
+    EXPECT_EQ(single[0], 7);
+}
+
+TEST(RandomSources, SeededValuesAreRepeatableAndBelowOne) {
+    SeededRandom a(99), b(99);
+    a.ReseedFromClock();  // a fixed seed ignores the clock
+    for (int i = 0; i < 1000; ++i) {
+        const float u = a.NextUniform();
+        EXPECT_EQ(u, b.NextUniform());
+        EXPECT_GE(u, 0.0f);
+        EXPECT_LT(u, 1.0f);
+    }
+    FixedRandom fixed({0.5f});
+    fixed.NextUniform();
+    EXPECT_THROW(fixed.NextUniform(), RandomExhausted);
+}
+
+}  // namespace
+}  // namespace nibble

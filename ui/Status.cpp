@@ -1,0 +1,32 @@
+#include "ui/Status.h"
+
+#include "core/Game.h"
+
+namespace nibble {
+
+std::string StatusText(int16_t code, std::string_view name, int pickCount) {
+    switch (code) {
+        case PhasePreparing: return "ゲームの準備中です。";
+        case PhaseKeepChoice: return "キープするカードを選択してください。";
+        case PhaseCpuTurn: return std::string(name) + "のターンです。";
+        case PhaseYourTurn: return "あなたのターンです。";
+        case PhaseCpuChoosing: return std::string(name) + "がフィールドとアクションを選択しています。";
+        case PhaseYourChoice:
+            return "あなたのターン（" + std::to_string(pickCount + 1) +
+                   "番目）です。フィールドとアクションを選択してください。";
+        case PhaseFieldSelect: return "フィールドのお菓子を３種類選択してください。";
+        case PhaseKeepOpening: return "キープカードのオープン処理中です。";
+        case PhaseTreating: return "おねだり処理中です。";
+        case PhaseGameOver: return "ゲームが終了しました。";
+        default: return "";
+    }
+}
+
+// The one writer of phase: the status line and the phase always change together.
+void Game::ShowStatus(int16_t code) {
+    const std::string& name = board_.Caption(board_.lblName[state_.currentPlayer]);
+    board_.SetCaption(board_.lblFoot, StatusText(code, name, state_.pickCount));
+    state_.phase = code;
+}
+
+}  // namespace nibble
