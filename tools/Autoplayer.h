@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Game.h"
+
+namespace nibble {
+
+// A simple fixed policy for the human's seat, clicking as a player would: it
+// keeps the default card, draws unless three or more kinds lie on the Field
+// with a rich one among them, keeps the three largest kinds, takes the default
+// Target and Action, and starts again after a game.
+class Autoplayer {
+public:
+    explicit Autoplayer(Game& game) : game_(game) {}
+
+    // One click for the phase the game rests in. False at the title screen.
+    bool Step();
+
+private:
+    void ClickOn(ElementId id);
+    Game& game_;
+};
+
+}  // namespace nibble
