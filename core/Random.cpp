@@ -34,20 +34,23 @@ int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
 namespace {
 
 // One pass: element i goes to a random slot among i..n, or when that slot is
-// taken, to the first free slot of the probe (downwards in pass 1, upwards in pass 2).
+// taken, to the highest free slot (pass 1) or the lowest free slot (pass 2).
+// Slots are only ever taken, so the highest and lowest free slots move one
+// way; a cursor finds them without scanning, even for long ticket lists.
 void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown) {
     const std::vector<int16_t> copy(values.begin(), values.begin() + n + 1);
     std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+    int highestFree = n;
+    int lowestFree = 0;
     for (int16_t i = 0; i <= n; ++i) {
         int r = RandomInt(rng, i, n);
         if (taken[r]) {
-            r = -1;
             if (probeDown) {
-                for (int j = n; j >= 0 && r < 0; --j)
-                    if (!taken[j]) r = j;
+                while (taken[highestFree]) --highestFree;
+                r = highestFree;
             } else {
-                for (int j = 0; j <= n && r < 0; ++j)
-                    if (!taken[j]) r = j;
+                while (taken[lowestFree]) ++lowestFree;
+                r = lowestFree;
             }
         }
         taken[r] = true;

@@ -77,3 +77,37 @@ TEST(RandomSources, SeededValuesAreRepeatableAndBelowOne) {
 
 }  // namespace
 }  // namespace nibble
+
+namespace nibble {
+namespace {
+
+// The shuffle written the slow, obvious way: every probe scans for a free slot.
+void ScanningShuffle(RandomSource& rng, std::vector<int16_t>& values, int16_t n) {
+    for (bool down : {true, false}) {
+        const std::vector<int16_t> copy(values.begin(), values.begin() + n + 1);
+        std::vector<bool> taken(n + 1, false);
+        for (int16_t i = 0; i <= n; ++i) {
+            int r = RandomInt(rng, i, n);
+            if (taken[r]) {
+                r = down ? n : 0;
+                while (taken[r]) r += down ? -1 : 1;
+            }
+            taken[r] = true;
+            values[r] = copy[i];
+        }
+    }
+}
+
+TEST(ShuffleArray, MatchesTheScanningShuffleOnLongLists) {
+    for (int16_t n : {1, 2, 5, 99, 1000, 4096}) {
+        std::vector<int16_t> fast(n + 1), slow(n + 1);
+        for (int i = 0; i <= n; ++i) fast[i] = slow[i] = static_cast<int16_t>(i % 7);
+        SeededRandom a(n), b(n);
+        ShuffleArray(a, fast, n);
+        ScanningShuffle(b, slow, n);
+        EXPECT_EQ(fast, slow) << n;
+    }
+}
+
+}  // namespace
+}  // namespace nibble

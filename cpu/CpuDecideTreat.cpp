@@ -1,0 +1,72 @@
+#include <algorithm>
+
+#include "cpu/CpuPlans.h"
+#include "cpu/CpuSteps.h"
+#include "rules/Scoring.h"
+
+namespace nibble::cpu {
+
+namespace {
+
+// A simulated count stops at the 16-bit limit, like a count on the table.
+void AddCards(int16_t& count, int n) {
+    count = static_cast<int16_t>(std::min(count + n, int{kCountLimit}));
+}
+
+}  // namespace
+
+std::array<int16_t, 5 * kPlayers> SimulatedRows(const GameState& state) {
+    const int c = state.currentPlayer;
+    std::array<int16_t, 5 * kPlayers> rows{};
+    std::copy_n(state.cardCount.begin(), rows.size(), rows.begin());
+    for (int i = 0; i < kPlayers; ++i) {
+        const int s = (c + i) % kPlayers;
+        const int g = state.cpuTarget[s];
+        if (state.cpuAction[s] == ActionField) {
+            // Every such seat is credited with the whole Field count of its Target,
+            // even where an earlier seat would take the cards first.
+            AddCards(rows[Cell(s, g)], state.fieldPlan[g]);
+            continue;
+        }
+        for (int j = 0; j < i; ++j) {
+            const int u = (c + j) % kPlayers;
+            if (state.cpuTarget[u] != g || rows[Cell(u, g)] <= 0) continue;
+            const int16_t amount =
+                std::min(SnatchAmount(rows[Cell(s, g)], rows[Cell(u, g)], state.cpuAction[u]),
+                         rows[Cell(u, g)]);
+            rows[Cell(u, g)] = static_cast<int16_t>(rows[Cell(u, g)] - amount);
+            AddCards(rows[Cell(s, g)], amount);
+        }
+    }
+    return rows;
+}
+
+int16_t CpuDecideTreat(const GameState& state, int16_t shownScore, RandomSource& rng) {
+    constexpr int16_t kCall = -1;
+    constexpr int16_t kDraw = 0;
+    const int c = state.currentPlayer;
+    const auto& plan = state.fieldPlan;
+
+    // The fewer kinds in play, the rarer a call: with three or more it always passes.
+    const auto kindsInPlay =
+        static_cast<int>(std::ranges::count_if(plan, [](int16_t v) { return v > 0; }));
+    if (kindsInPlay * kindsInPlay * kindsInPlay < RandomInt(rng, 1, 27)) return kDraw;
+
+    int total = 0;
+    int largest = 0;
+    for (int16_t v : plan) {
+        total += v;
+        largest = std::max(largest, int{v});
+    }
+    // Com3 is the last before the human: on a rich Field it calls at once.
+    if (c == 3 && total >= 10 && largest >= 7) return kCall;
+
+    if (largest * largest < RandomInt(rng, 9, 20)) return kDraw;
+
+    const auto rows = SimulatedRows(state);
+    const int gain = ScoreOf(rows, c) - shownScore;
+    const int16_t margin = c == 3 ? RandomInt(rng, 0, 2) : RandomInt(rng, 0, 3);
+    return gain >= margin ? kCall : kDraw;
+}
+
+}  // namespace nibble::cpu
