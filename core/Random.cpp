@@ -1,7 +1,10 @@
 #include "core/Random.h"
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <memory>
 
 namespace nibble {
 
@@ -37,9 +40,11 @@ namespace {
 // taken, to the highest free slot (pass 1) or the lowest free slot (pass 2).
 // Slots are only ever taken, so the highest and lowest free slots move one
 // way; a cursor finds them without scanning, even for long ticket lists.
-void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown) {
-    const std::vector<int16_t> copy(values.begin(), values.begin() + n + 1);
-    std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
+// copy and taken hold n + 1 entries of scratch space.
+void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown,
+               int16_t* copy, bool* taken) {
+    std::copy_n(values.begin(), n + 1, copy);
+    std::fill_n(taken, n + 1, false);
     int highestFree = n;
     int lowestFree = 0;
     for (int16_t i = 0; i <= n; ++i) {
@@ -58,11 +63,29 @@ void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool pro
     }
 }
 
+// The deck and the usual ticket lists fit on the stack; only the lists of a
+// very long game need the heap.
+constexpr int kStackEntries = 512;
+
 }  // namespace
 
 void ShuffleArray(RandomSource& rng, std::span<int16_t> values, int16_t n) {
-    PlacePass(rng, values, n, /*probeDown=*/true);
-    PlacePass(rng, values, n, /*probeDown=*/false);
+    if (n < 0) return;
+    const int entries = n + 1;
+    std::array<int16_t, kStackEntries> copyOnStack;
+    std::array<bool, kStackEntries> takenOnStack;
+    std::unique_ptr<int16_t[]> copyOnHeap;
+    std::unique_ptr<bool[]> takenOnHeap;
+    int16_t* copy = copyOnStack.data();
+    bool* taken = takenOnStack.data();
+    if (entries > kStackEntries) {
+        copyOnHeap = std::make_unique<int16_t[]>(static_cast<std::size_t>(entries));
+        takenOnHeap = std::make_unique<bool[]>(static_cast<std::size_t>(entries));
+        copy = copyOnHeap.get();
+        taken = takenOnHeap.get();
+    }
+    PlacePass(rng, values, n, /*probeDown=*/true, copy, taken);
+    PlacePass(rng, values, n, /*probeDown=*/false, copy, taken);
 }
 
 }  // namespace nibble

@@ -28,16 +28,16 @@ KindOrder SortKinds(const std::array<int16_t, kKinds>& values, OutOfOrder outOfO
 }
 
 // `count` tickets for the first kind in play at or below `from` in the order.
-void AddToFirstInPlay(TicketList& tickets, const KindOrder& order, int from, int count) {
+void AddToFirstInPlay(TicketRuns& tickets, const KindOrder& order, int from, int count) {
     for (int x = from; x >= 0; --x)
         if (order.value[x] > 0) {
-            AddTickets(tickets, order.kind[x], count);
+            tickets.Add(order.kind[x], count);
             return;
         }
 }
 
 // Seat i leans towards the kind at place i of the order, and less towards place i + 1.
-void AddRankTickets(TicketList& tickets, const KindOrder& order, int position) {
+void AddRankTickets(TicketRuns& tickets, const KindOrder& order, int position) {
     AddToFirstInPlay(tickets, order, position, 10);
     AddToFirstInPlay(tickets, order, position + 1, 4);
 }
@@ -60,19 +60,19 @@ KindOrder DescendingOrder(const std::array<int16_t, kKinds>& values) {
     return SortKinds(values, std::less<>{});
 }
 
-TicketList SeatTickets(const GameState& state, const KindOrder& ascending,
-                       const KindOrder& descending, int position, int16_t action) {
+TicketRuns SeatTicketRuns(const GameState& state, const KindOrder& ascending,
+                          const KindOrder& descending, int position, int16_t action) {
     const int p = (state.currentPlayer + position) % kPlayers;
     const auto& plan = state.fieldPlan;
     const auto& rows = state.cardCount;
-    TicketList tickets;
+    TicketRuns tickets;
     for (int k = 0; k < kKinds; ++k)
-        if (plan[k] > 0) AddTickets(tickets, k, 2 * plan[k] - 1);
+        if (plan[k] > 0) tickets.Add(k, 2 * plan[k] - 1);
 
     if (action == ActionField) {
         // Kinds where p leads: p's share of that kind's score.
         for (int k = 0; k < kKinds; ++k)
-            if (plan[k] > 0) AddTickets(tickets, k, KindShare(rows, p, k));
+            if (plan[k] > 0) tickets.Add(k, KindShare(rows, p, k));
         AddRankTickets(tickets, descending, position);
     } else {
         // Cards held by players who hold more than p, counted over this kind and
@@ -83,11 +83,16 @@ TicketList SeatTickets(const GameState& state, const KindOrder& ascending,
             if (plan[k] <= 0) continue;
             atOrBelowP += KindShare(rows, p, k);
             for (int q = 0; q < kPlayers; ++q) all += rows[Cell(q, k)];
-            AddTickets(tickets, k, all - atOrBelowP + 1);
+            tickets.Add(k, all - atOrBelowP + 1);
         }
         AddRankTickets(tickets, ascending, position);
     }
     return tickets;
+}
+
+TicketList SeatTickets(const GameState& state, const KindOrder& ascending,
+                       const KindOrder& descending, int position, int16_t action) {
+    return SeatTicketRuns(state, ascending, descending, position, action).Expand();
 }
 
 ChoicePlan CpuPlanChoices(const GameState& state, RandomSource& rng) {
@@ -97,8 +102,8 @@ ChoicePlan CpuPlanChoices(const GameState& state, RandomSource& rng) {
     for (int position = 0; position < kPlayers; ++position) {
         const int p = (state.currentPlayer + position) % kPlayers;
         choices.action[p] = DrawAction(position, rng);
-        choices.target[p] =
-            DrawTicket(SeatTickets(state, ascending, descending, position, choices.action[p]), rng);
+        choices.target[p] = DrawTicket(
+            SeatTicketRuns(state, ascending, descending, position, choices.action[p]), rng);
     }
     return choices;
 }

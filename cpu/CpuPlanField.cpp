@@ -22,13 +22,18 @@ void ShuffleTickets(TicketList& tickets, RandomSource& rng) {
 
 TicketList FieldKindTickets(const GameState& state) {
     const int p = state.currentPlayer;
-    TicketList tickets;
+    std::array<int, kKinds> weight{};
+    int total = 0;
     for (int k = 0; k < kKinds; ++k) {
         const int onField = FieldCount(state, k);
         if (onField <= 0) continue;
         // More cards on the Field, and a bigger share of p's own score, weigh more.
-        AddTickets(tickets, k, 2 * onField - 1 + KindShare(state.cardCount, p, k));
+        weight[k] = 2 * onField - 1 + KindShare(state.cardCount, p, k);
+        total += std::max(weight[k], 0);
     }
+    TicketList tickets;
+    tickets.reserve(static_cast<std::size_t>(total));
+    for (int k = 0; k < kKinds; ++k) AddTickets(tickets, k, weight[k]);
     return tickets;
 }
 

@@ -49,34 +49,35 @@ ElementId Board::ElementAt(double x, double y) const {
     return kNoElement;
 }
 
-void Board::Changed(ElementId id, const RectF& before) {
-    if (observer_) observer_(before.United(WindowRect(id)));
-}
+// Only called with an observer: without a window nothing needs the changed
+// area, and a game played headless skips working it out.
+void Board::Changed(ElementId id, const RectF& before) { observer_(before.United(WindowRect(id))); }
 
 void Board::SetVisible(ElementId id, bool visible) {
     if (elements_[id].visible == visible) return;
     elements_[id].visible = visible;
-    Changed(id, WindowRect(id));
+    if (observer_) Changed(id, WindowRect(id));
 }
 
 void Board::SetPicture(ElementId id, Picture picture) {
     if (elements_[id].picture == picture) return;
     elements_[id].picture = picture;
-    Changed(id, WindowRect(id));
+    if (observer_) Changed(id, WindowRect(id));
 }
 
 void Board::SetCaption(ElementId id, std::string caption) {
     if (elements_[id].caption == caption) return;
     elements_[id].caption = std::move(caption);
-    Changed(id, WindowRect(id));
+    if (observer_) Changed(id, WindowRect(id));
 }
 
 void Board::SetPosition(ElementId id, float left, float top) {
-    if (elements_[id].left == left && elements_[id].top == top) return;
-    const RectF before = WindowRect(id);
-    elements_[id].left = left;
-    elements_[id].top = top;
-    Changed(id, before);
+    Element& e = elements_[id];
+    if (e.left == left && e.top == top) return;
+    const RectF before = observer_ ? WindowRect(id) : RectF{};
+    e.left = left;
+    e.top = top;
+    if (observer_) Changed(id, before);
 }
 
 }  // namespace nibble
