@@ -2,39 +2,106 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QSocketNotifier>
 #include <QString>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #ifdef __linux__
-#include <sys/prctl.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <ctime>
 #endif
 
 namespace nibble {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::microseconds;
-
-// A Qt timer fires on whole milliseconds and may be up to about one late, so it
-// wakes the wait this long before its end; the rest is covered in short naps,
-// with the events that came in between handled after each.
-constexpr microseconds kFinalStretch{1500};
-constexpr microseconds kNap{300};
+// A processor that has slept for a while takes longer to wake (on this kind of
+// machine some 100 µs, against some 30 µs after a short nap), so a wait's alarm
+// rings this long before its end, and a second one at the end itself.
+constexpr std::chrono::microseconds kFinalStretch{200};
 
 }  // namespace
 
 QtHost::QtHost() {
 #ifdef __linux__
-    // The kernel may stretch every sleep by 50 µs by default; with 40 waits to a
-    // motion that alone would make a card fly 2 ms late.
-    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    // steady_clock is CLOCK_MONOTONIC here, so the alarm and the wait's own clock agree.
+    alarmFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (alarmFd_ >= 0) {
+        alarm_ = std::make_unique<QSocketNotifier>(alarmFd_, QSocketNotifier::Read);
+        QObject::connect(alarm_.get(), &QSocketNotifier::activated, [fd = alarmFd_] {
+            // Reading the expiry count quiets the alarm until it is set again.
+            uint64_t expiries = 0;
+            [[maybe_unused]] const auto got = read(fd, &expiries, sizeof expiries);
+        });
+    }
+#endif
+}
+
+QtHost::~QtHost() {
+    alarm_.reset();
+#ifdef __linux__
+    if (alarmFd_ >= 0) close(alarmFd_);
+#endif
+}
+
+void QtHost::SleepUntil(Clock::time_point end) {
+#ifdef __linux__
+    // Sleeps until the alarm or any other event; handlers may run here.
+    if (alarmFd_ >= 0 && SetAlarm(end - Clock::now() > kFinalStretch ? end - kFinalStretch : end)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+#endif
+    // Elsewhere a precise Qt timer, which fires on whole milliseconds and may be up
+    // to one late, wakes the wait shortly before its end; short naps cover the rest.
+    constexpr auto kTimerMargin = std::chrono::microseconds(1500);
+    constexpr auto kNap = std::chrono::microseconds(300);
+    const auto left = end - Clock::now();
+    if (left > kTimerMargin) {
+        const auto sleepMs =
+            std::chrono::duration_cast<std::chrono::milliseconds>(left - kTimerMargin);
+        QTimer wake;
+        wake.setTimerType(Qt::PreciseTimer);
+        wake.setSingleShot(true);
+        wake.start(std::max<int>(1, static_cast<int>(sleepMs.count())));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const auto rest = end - Clock::now();
+        if (rest > Clock::duration::zero())
+            std::this_thread::sleep_for(std::min<Clock::duration>(rest, kNap));
+    }
+}
+
+bool QtHost::SetAlarm(Clock::time_point at) {
+#ifdef __linux__
+    // A wait nested inside another re-aims the alarm; the outer wait aims it back
+    // at its own time when the inner one has returned.
+    if (alarmSetFor_ == at) return true;
+    const auto ns =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
+    itimerspec alarm{};
+    alarm.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    alarm.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    if (timerfd_settime(alarmFd_, TFD_TIMER_ABSTIME, &alarm, nullptr) != 0) {
+        // Without its alarm the wait would sleep until some other event came.
+        alarm_.reset();
+        close(alarmFd_);
+        alarmFd_ = -1;
+        return false;
+    }
+    alarmSetFor_ = at;
+    return true;
+#else
+    (void)at;
+    return false;
 #endif
 }
 
@@ -42,29 +109,7 @@ void QtHost::WaitMs(double ms) {
     if (!(ms > 0)) return;
     const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                                      std::chrono::duration<double, std::milli>(ms));
-
-    // Each wait has its own timer: a click handled inside this wait may wait itself.
-    QTimer wake;
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
-    for (;;) {
-        const auto left = end - Clock::now();
-        if (left <= Clock::duration::zero()) return;
-        if (left > kFinalStretch) {
-            if (!wake.isActive()) {
-                const auto sleepMs =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(left - kFinalStretch);
-                wake.start(std::max<int>(1, static_cast<int>(sleepMs.count())));
-            }
-            // Sleeps until the timer or any other event; handlers may run here.
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        } else {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            const auto rest = end - Clock::now();
-            if (rest > Clock::duration::zero())
-                std::this_thread::sleep_for(std::min<Clock::duration>(rest, kNap));
-        }
-    }
+    while (Clock::now() < end) SleepUntil(end);
 }
 
 void QtHost::ShowInformation(const std::string& title, const std::string& text) {
