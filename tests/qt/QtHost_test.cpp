@@ -53,6 +53,38 @@ TEST(QtHostTest, HandlerInsideWaitMayWaitItself) {
     EXPECT_GE(clock.elapsed(), 40);
 }
 
+TEST(QtHostTest, WaitOutlastingAShorterNestedWaitEndsAtItsOwnTime) {
+    QtHost host;
+    bool innerDone = false;
+    Post([&] {
+        host.WaitMs(10);
+        innerDone = true;
+    });
+    QTimer::singleShot(1000, [] {});  // should the alarm be lost, this ends the wait, late
+    QElapsedTimer clock;
+    clock.start();
+    host.WaitMs(60);  // its alarm must be aimed again once the inner wait has used it
+    const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
+    EXPECT_TRUE(innerDone);
+    EXPECT_GE(elapsedUs, 60'000);
+    EXPECT_LT(elapsedUs, 250'000);
+}
+
+TEST(QtHostTest, NothingWakesTheEventLoopOnceWaitsHaveEnded) {
+    QtHost host;
+    host.WaitMs(5);
+    host.WaitMs(0.2);  // shorter than the early alarm's lead
+    QCoreApplication::processEvents();
+    bool done = false;
+    QTimer::singleShot(200, [&] { done = true; });
+    int wakes = 0;
+    while (!done) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ++wakes;
+    }
+    EXPECT_LE(wakes, 2);
+}
+
 TEST(QtHostTest, InformationBoxIsModalWithIconTitleTextAndOk) {
     QtHost host;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
