@@ -1,0 +1,83 @@
+#include "ui/qt/QtHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace nibble {
+namespace {
+
+void Post(std::function<void()> action) {
+    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+}
+
+TEST(QtHostTest, WaitOfZeroOrLessReturnsWithoutHandlingEvents) {
+    QtHost host;
+    bool handled = false;
+    Post([&] { handled = true; });
+    host.WaitMs(0);
+    host.WaitMs(-5);
+    EXPECT_FALSE(handled);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handled);
+}
+
+TEST(QtHostTest, WaitHandlesEventsAndLastsItsTime) {
+    QtHost host;
+    bool handled = false;
+    Post([&] { handled = true; });
+    QElapsedTimer clock;
+    clock.start();
+    host.WaitMs(50);
+    const qint64 elapsedUs = clock.nsecsElapsed() / 1000;
+    EXPECT_TRUE(handled);
+    EXPECT_GE(elapsedUs, 50'000);
+    EXPECT_LT(elapsedUs, 250'000);  // loose: a shared machine may stall a process for a while
+}
+
+TEST(QtHostTest, HandlerInsideWaitMayWaitItself) {
+    QtHost host;
+    bool innerDone = false;
+    Post([&] {
+        host.WaitMs(40);
+        innerDone = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    host.WaitMs(10);
+    EXPECT_TRUE(innerDone);
+    EXPECT_GE(clock.elapsed(), 40);
+}
+
+TEST(QtHostTest, InformationBoxIsModalWithIconTitleTextAndOk) {
+    QtHost host;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title, text;
+    qsizetype buttons = 0;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        QMessageBox* box = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+        ASSERT_NE(box, nullptr);
+        modal = box->isModal();
+        icon = box->icon();
+        title = box->windowTitle();
+        text = box->text();
+        buttons = box->buttons().size();
+        box->button(QMessageBox::Ok)->click();
+    });
+    host.ShowInformation("Nibblewick", "勝者は You です。");
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(title, QStringLiteral("Nibblewick"));
+    EXPECT_EQ(text, QStringLiteral("勝者は You です。"));
+    EXPECT_EQ(buttons, 1);
+}
+
+}  // namespace
+}  // namespace nibble
