@@ -1,11 +1,12 @@
-#include "tools/Monkey.h"
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
-#include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include "core/Game.h"
+#include "tools/Monkey.h"
+#include "tools/ScriptRunner.h"
 
 namespace nibble::testing {
 namespace {
@@ -87,6 +88,35 @@ TEST(MonkeyScript, ARecordedWindowReplaysTheSame) {
         EXPECT_EQ(again.stats.gamesStarted, recording.outcome.stats.gamesStarted);
         EXPECT_EQ(again.stats.gamesEnded, recording.outcome.stats.gamesEnded);
     }
+}
+
+// nibblewick-script plays a recording to the same end: a repro means to the
+// driver what it meant to the monkey.
+TEST(MonkeyScript, TheScriptDriverPlaysARecordingToTheSameEnd) {
+    const monkey::Recording recording = monkey::Record(21, 2'000);
+    ASSERT_FALSE(recording.outcome.failure) << *recording.outcome.failure;
+    std::istringstream in(monkey::ScriptText(recording.events));
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string> args = {"--seed", std::to_string(recording.gameSeed)};
+    EXPECT_EQ(script::RunScriptDriver(args, in, out, err), script::kExitDone) << err.str();
+
+    std::istringstream lines(out.str());
+    std::string line;
+    std::string last;
+    std::size_t printed = 0;
+    while (std::getline(lines, line)) {
+        last = line;
+        ++printed;
+    }
+    EXPECT_EQ(printed, recording.events.size());
+    const nlohmann::json end = nlohmann::json::parse(last);
+    const GameState& s = recording.outcome.state;
+    EXPECT_EQ(end["t"], recording.outcome.virtualMs);
+    EXPECT_EQ(end["phase"], s.phase);
+    EXPECT_EQ(end["deckPos"], s.deckPos);
+    EXPECT_EQ(end["cardCount"], s.cardCount);
+    EXPECT_EQ(end["keepMark"], s.keepMark);
 }
 
 TEST(MonkeyShrink, KeepsOnlyTheEventsTheFaultNeeds) {

@@ -6,10 +6,12 @@
 #include <sstream>
 #include <stdexcept>
 #include <utility>
+#include <variant>
 
 #include "core/Game.h"
 #include "core/Random.h"
 #include "tools/Invariants.h"
+#include "tools/ScriptParser.h"
 #include "ui/VirtualHost.h"
 
 namespace nibble::monkey {
@@ -18,57 +20,54 @@ namespace {
 
 using Kind = Event::Kind;
 
+// The script word of each kind of event and how many numbers follow it.
 struct EventWord {
     std::string_view word;
     Kind kind;
     int arguments;
-    std::array<int, 2> highest;
 };
 
 constexpr std::array<EventWord, 10> kWords = {{
-    {"start", Kind::Start, 0, {}},
-    {"end", Kind::End, 0, {}},
-    {"ok", Kind::Ok, 0, {}},
-    {"pool", Kind::Pool, 0, {}},
-    {"card", Kind::Card, 1, {24, 0}},
-    {"fieldframe", Kind::FieldFrame, 1, {4, 0}},
-    {"action", Kind::Action, 1, {1, 0}},
-    {"menu", Kind::Menu, 1, {1, 0}},
-    {"close", Kind::Close, 0, {}},
-    {"click", Kind::Click, 2, {kWindowWidthPixels - 1, kWindowHeightPixels - 1}},
+    {"start", Kind::Start, 0},
+    {"end", Kind::End, 0},
+    {"ok", Kind::Ok, 0},
+    {"pool", Kind::Pool, 0},
+    {"card", Kind::Card, 1},
+    {"fieldframe", Kind::FieldFrame, 1},
+    {"action", Kind::Action, 1},
+    {"menu", Kind::Menu, 1},
+    {"close", Kind::Close, 0},
+    {"click", Kind::Click, 2},
 }};
-
-// No event is due later than this; it keeps far-off delays from overflowing the clock.
-constexpr int64_t kLatestDueMs = int64_t{1} << 62;
 
 const EventWord& WordOf(Kind kind) {
     return *std::ranges::find_if(kWords, [&](const EventWord& w) { return w.kind == kind; });
 }
 
-bool IsDigits(std::string_view text) {
-    return !text.empty() && text.size() <= 18 &&
-           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int64_t DigitsValue(std::string_view text) {
-    int64_t value = 0;
-    for (char c : text) value = 10 * value + (c - '0');
-    return value;
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    const auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (at < line.size()) {
-        while (at < line.size() && space(line[at])) ++at;
-        const std::size_t begin = at;
-        while (at < line.size() && !space(line[at])) ++at;
-        if (at > begin) words.push_back(line.substr(begin, at - begin));
+Kind KindOf(script::EventKind kind) {
+    switch (kind) {
+        case script::EventKind::Start:
+            return Kind::Start;
+        case script::EventKind::End:
+            return Kind::End;
+        case script::EventKind::Ok:
+            return Kind::Ok;
+        case script::EventKind::Pool:
+            return Kind::Pool;
+        case script::EventKind::Card:
+            return Kind::Card;
+        case script::EventKind::FieldFrame:
+            return Kind::FieldFrame;
+        case script::EventKind::Action:
+            return Kind::Action;
+        case script::EventKind::Menu:
+            return Kind::Menu;
+        case script::EventKind::Close:
+            return Kind::Close;
+        case script::EventKind::Click:
+            return Kind::Click;
     }
-    return words;
+    return Kind::Start;
 }
 
 // The check that failed first, without its numbers: shrinking keeps to the same fault.
@@ -490,7 +489,7 @@ private:
 
     int64_t DueTime(int64_t delay) const {
         return lastDelivered_ +
-               std::min(delay, std::max<int64_t>(kLatestDueMs - lastDelivered_, 0));
+               std::min(delay, std::max<int64_t>(script::kLatestDueMs - lastDelivered_, 0));
     }
 
     [[noreturn]] void Fail(std::string what) {
@@ -590,39 +589,16 @@ std::string ScriptText(std::span<const Event> events) {
 
 std::vector<Event> ParseScript(std::string_view text) {
     std::vector<Event> events;
-    int number = 0;
-    while (!text.empty()) {
-        ++number;
+    for (int number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        std::vector<std::string_view> words = Words(line);
-        if (words.empty() || words.front().front() == '#') continue;
-        const auto malformed = [&](const std::string& why) {
-            return std::invalid_argument("line " + std::to_string(number) + ": " + why);
-        };
-        Event e;
-        if (words.front().front() == '+') {
-            if (!IsDigits(words.front().substr(1))) throw malformed("a prefix is \"+\" and digits");
-            e.delayMs = DigitsValue(words.front().substr(1));
-            words.erase(words.begin());
-            if (words.empty()) throw malformed("no event after the prefix");
-        }
-        const auto word = std::ranges::find_if(
-            kWords, [&](const EventWord& w) { return w.word == words.front(); });
-        if (word == kWords.end())
-            throw malformed("unknown event \"" + std::string(words.front()) + "\"");
-        if (static_cast<int>(words.size()) - 1 != word->arguments)
-            throw malformed("wrong number of arguments");
-        e.kind = word->kind;
-        for (int i = 0; i < word->arguments; ++i) {
-            const std::string_view argument = words[static_cast<std::size_t>(i) + 1];
-            if (!IsDigits(argument) ||
-                DigitsValue(argument) > word->highest[static_cast<std::size_t>(i)])
-                throw malformed("argument \"" + std::string(argument) + "\" out of range");
-            (i == 0 ? e.first : e.second) = static_cast<int>(DigitsValue(argument));
-        }
-        events.push_back(e);
+        // The script driver's own reading of a line, so a repro means the same to both.
+        auto parsed = script::ParseScriptLine(line, number);
+        if (const auto* why = std::get_if<std::string>(&parsed))
+            throw std::invalid_argument("line " + std::to_string(number) + ": " + *why);
+        if (const auto* e = std::get_if<script::ScriptEvent>(&parsed))
+            events.push_back({KindOf(e->kind), e->first, e->second, e->delayMs});
     }
     return events;
 }
