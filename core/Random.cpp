@@ -42,8 +42,9 @@ void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool pro
     std::vector<bool> taken(static_cast<std::size_t>(n) + 1, false);
     int highestFree = n;
     int lowestFree = 0;
-    for (int16_t i = 0; i <= n; ++i) {
-        int r = RandomInt(rng, i, n);
+    // A wide counter: with n = 32767 a 16-bit one could never pass n.
+    for (int i = 0; i <= n; ++i) {
+        int r = RandomInt(rng, static_cast<int16_t>(i), n);
         if (taken[r]) {
             if (probeDown) {
                 while (taken[highestFree]) --highestFree;

@@ -111,3 +111,17 @@ TEST(ShuffleArray, MatchesTheScanningShuffleOnLongLists) {
 
 }  // namespace
 }  // namespace nibble
+
+namespace nibble {
+namespace {
+
+TEST(ShuffleArray, ReachesTheLargestSixteenBitLength) {
+    std::vector<int16_t> values(32768);
+    for (int i = 0; i < 32768; ++i) values[i] = static_cast<int16_t>(i % 5);
+    SeededRandom rng(3);
+    ShuffleArray(rng, values, 32767);
+    EXPECT_EQ(std::count(values.begin(), values.end(), int16_t{4}), 32768 / 5);
+}
+
+}  // namespace
+}  // namespace nibble
