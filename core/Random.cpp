@@ -26,7 +26,8 @@ float FixedRandom::NextUniform() {
 
 int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
     const float u = rng.NextUniform();
-    const auto width = static_cast<int16_t>(hi - lo + 1);
+    // Wider than 16 bits, so the full range 0..32767 does not wrap.
+    const int width = hi - lo + 1;
     return static_cast<int16_t>(
         std::floor(static_cast<double>(width) * static_cast<double>(u) + static_cast<double>(lo)));
 }

@@ -125,3 +125,15 @@ TEST(ShuffleArray, ReachesTheLargestSixteenBitLength) {
 
 }  // namespace
 }  // namespace nibble
+
+namespace nibble {
+namespace {
+
+TEST(RandomInt, CoversTheWholeSixteenBitRange) {
+    FixedRandom rng({0.0f, 0.99999994f});
+    EXPECT_EQ(RandomInt(rng, 0, 32767), 0);
+    EXPECT_EQ(RandomInt(rng, 0, 32767), 32767);
+}
+
+}  // namespace
+}  // namespace nibble
