@@ -3,6 +3,12 @@
 
 namespace nibble {
 
+void Game::OpenYourTurn() {
+    ShowStatus(PhaseYourTurn);
+    board_.SetCaption(board_.cmdOk, "Treat Me!");
+    board_.Show(board_.cmdOk);
+}
+
 void Game::AdvanceTurn() {
     if (state_.abortFlag == -1) return;
     Board& b = board_;
@@ -24,9 +30,7 @@ void Game::AdvanceTurn() {
         DrawFromPool();
         state_.currentPlayer = (cp + 1) % kPlayers;
         if (state_.currentPlayer == 0) {
-            ShowStatus(PhaseYourTurn);
-            b.SetCaption(b.cmdOk, "Treat Me!");
-            b.Show(b.cmdOk);
+            OpenYourTurn();
             return;
         }
         ShowStatus(PhaseCpuTurn);

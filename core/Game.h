@@ -80,6 +80,9 @@ private:
     void CallTreat();
     void ConfirmFieldKinds();
     void ConfirmChoice();
+    void OpenCallersChoice();
+    void ShowOkAfterPause();
+    void OpenYourTurn();
     void ShowCell(int cell);
     int16_t ShownScore(int player) const;
     int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }

@@ -29,7 +29,8 @@ float FixedRandom::NextUniform() {
 
 int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
     const float u = rng.NextUniform();
-    const auto width = static_cast<int16_t>(hi - lo + 1);
+    // Wider than 16 bits, so the full range 0..32767 does not wrap.
+    const int width = hi - lo + 1;
     return static_cast<int16_t>(
         std::floor(static_cast<double>(width) * static_cast<double>(u) + static_cast<double>(lo)));
 }
@@ -47,8 +48,9 @@ void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool pro
     std::fill_n(taken, n + 1, false);
     int highestFree = n;
     int lowestFree = 0;
-    for (int16_t i = 0; i <= n; ++i) {
-        int r = RandomInt(rng, i, n);
+    // A wide counter: with n = 32767 a 16-bit one could never pass n.
+    for (int i = 0; i <= n; ++i) {
+        int r = RandomInt(rng, static_cast<int16_t>(i), n);
         if (taken[r]) {
             if (probeDown) {
                 while (taken[highestFree]) --highestFree;

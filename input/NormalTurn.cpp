@@ -19,21 +19,30 @@ void Game::picPool_Click() {
 void Game::CallTreat() {
     if (running_.humanMove) return;
     MoveGuard guard(*this, &Running::humanMove);
-    Board& b = board_;
     PlayEatEffect();
     int kinds = 0;
     for (int k = 0; k < kKinds; ++k)
         if (state_.cardCount[FieldCell(k)] > 0) ++kinds;
-    if (kinds >= 4) {
-        ShowStatus(PhaseFieldSelect);
-    } else {
-        state_.pickCount = 0;
-        state_.currentPlayer = 0;
-        ShowStatus(PhaseYourChoice);
-        b.Show(b.picStatus[2]);
-        b.Hide(b.picStatus[1]);
-        BeginHumanChoice();
-    }
+    if (kinds >= 4) ShowStatus(PhaseFieldSelect);
+    else OpenCallersChoice();
+    ShowOkAfterPause();
+}
+
+// The human called "Treat Me!" and chooses first.
+void Game::OpenCallersChoice() {
+    Board& b = board_;
+    state_.pickCount = 0;
+    state_.currentPlayer = 0;
+    ShowStatus(PhaseYourChoice);
+    b.Show(b.picStatus[2]);
+    b.Hide(b.picStatus[1]);
+    BeginHumanChoice();
+}
+
+// The button rests a moment before it offers "OK", so a quick double press
+// cannot confirm a choice the human has not seen yet.
+void Game::ShowOkAfterPause() {
+    Board& b = board_;
     b.Hide(b.cmdOk);
     WaitMs(pacing::kPauseMs);
     b.SetCaption(b.cmdOk, "OK");

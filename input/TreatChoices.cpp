@@ -1,6 +1,5 @@
 #include "core/Game.h"
 #include "input/MoveGuard.h"
-#include "ui/Pacing.h"
 
 namespace nibble {
 
@@ -42,16 +41,8 @@ void Game::ConfirmFieldKinds() {
     }
     PlayEatEffect();
     CpuPlanChoices();
-    state_.currentPlayer = 0;
-    state_.pickCount = 0;
-    ShowStatus(PhaseYourChoice);
-    b.Show(b.picStatus[2]);
-    b.Hide(b.picStatus[1]);
-    BeginHumanChoice();
-    b.Hide(b.cmdOk);
-    WaitMs(pacing::kPauseMs);
-    b.SetCaption(b.cmdOk, "OK");
-    b.Show(b.cmdOk);
+    OpenCallersChoice();
+    ShowOkAfterPause();
 }
 
 // The human's Target and Action go face down; the next chooser follows.

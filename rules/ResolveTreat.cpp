@@ -57,17 +57,13 @@ void Game::ResolveTreat() {
     // The caller's turn ends with a draw, like any normal turn.
     DrawFromPool();
     s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
+    b.Show(b.picStatus[1]);
+    b.Hide(b.picStatus[2]);
     if (s.currentPlayer == 0) {
-        ShowStatus(PhaseYourTurn);
-        b.Show(b.picStatus[1]);
-        b.Hide(b.picStatus[2]);
-        b.SetCaption(b.cmdOk, "Treat Me!");
-        b.Show(b.cmdOk);
+        OpenYourTurn();
         return;
     }
     ShowStatus(PhaseCpuTurn);
-    b.Show(b.picStatus[1]);
-    b.Hide(b.picStatus[2]);
     AdvanceTurn();
 }
 

@@ -18,6 +18,26 @@ inline void Settle(VirtualHost& host, TimedActions& timed) {
     }
 }
 
+// A game on the virtual clock with its own random source, clicked at the centre
+// of an element as a mouse clicks.
+template <typename Random>
+struct Table {
+    explicit Table(uint32_t seed) : rng(seed), game(host, rng) {
+        host.SetInput(&timed);
+        game.Form_Load();
+    }
+    void ClickOn(ElementId id) {
+        const RectF r = game.Screen().WindowRect(id);
+        game.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+    }
+    const Board& B() const { return game.Screen(); }
+
+    VirtualHost host;
+    TimedActions timed;
+    Random rng;
+    Game game;
+};
+
 // A game on the virtual clock, clicked the way a mouse clicks: at the centre of
 // an element's rectangle, through the Board's hit-testing.
 class GameFixture : public ::testing::Test {

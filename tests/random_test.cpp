@@ -111,3 +111,29 @@ TEST(ShuffleArray, MatchesTheScanningShuffleOnLongLists) {
 
 }  // namespace
 }  // namespace nibble
+
+namespace nibble {
+namespace {
+
+TEST(ShuffleArray, ReachesTheLargestSixteenBitLength) {
+    std::vector<int16_t> values(32768);
+    for (int i = 0; i < 32768; ++i) values[i] = static_cast<int16_t>(i % 5);
+    SeededRandom rng(3);
+    ShuffleArray(rng, values, 32767);
+    EXPECT_EQ(std::count(values.begin(), values.end(), int16_t{4}), 32768 / 5);
+}
+
+}  // namespace
+}  // namespace nibble
+
+namespace nibble {
+namespace {
+
+TEST(RandomInt, CoversTheWholeSixteenBitRange) {
+    FixedRandom rng({0.0f, 0.99999994f});
+    EXPECT_EQ(RandomInt(rng, 0, 32767), 0);
+    EXPECT_EQ(RandomInt(rng, 0, 32767), 32767);
+}
+
+}  // namespace
+}  // namespace nibble

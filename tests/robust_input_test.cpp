@@ -40,55 +40,34 @@ class Abandoned : public ::testing::TestWithParam<int64_t> {};
 // The title is chosen while a card flies or the deal runs, and a new game is
 // started before the old wait is over: the old sequence must not touch it.
 TEST_P(Abandoned, NewGameStartedInsideAnOldWaitIsAFreshGame) {
-    VirtualHost host;
-    TimedActions timed;
-    host.SetInput(&timed);
-    RepeatingRandom rng(11);
-    Game game(host, rng);
-    game.Form_Load();
-    const auto centre = [&](ElementId id) {
-        const RectF r = game.Screen().WindowRect(id);
-        game.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
-    };
-    const Board& b = game.Screen();
-    centre(b.cmdStart);
-    centre(b.cmdOk);
-    const int64_t t = host.Now() + GetParam();
-    timed.At(t, [&] { game.Menu_Click(0); });
-    timed.At(t + 5, [&] { centre(b.cmdStart); });
-    centre(b.picPool);
-    Settle(host, timed);
+    Table<RepeatingRandom> played(11);
+    played.ClickOn(played.B().cmdStart);
+    played.ClickOn(played.B().cmdOk);
+    const int64_t t = played.host.Now() + GetParam();
+    played.timed.At(t, [&] { played.game.Menu_Click(0); });
+    played.timed.At(t + 5, [&] { played.ClickOn(played.B().cmdStart); });
+    played.ClickOn(played.B().picPool);
+    Settle(played.host, played.timed);
 
-    VirtualHost freshHost;
-    RepeatingRandom freshRng(11);
-    Game fresh(freshHost, freshRng);
-    fresh.Form_Load();
-    const RectF r = fresh.Screen().WindowRect(fresh.Screen().cmdStart);
-    fresh.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
-    ExpectSameTable(game, fresh);
+    Table<RepeatingRandom> fresh(11);
+    fresh.ClickOn(fresh.B().cmdStart);
+    ExpectSameTable(played.game, fresh.game);
 }
 
 // During the draw's flight, and during the computers' turns after it.
 INSTANTIATE_TEST_SUITE_P(Moments, Abandoned, ::testing::Values(100, 395, 700, 1500));
 
 TEST(AbandonedDeal, TitleDuringTheDealThenStartDealsAFullGame) {
-    VirtualHost host;
-    TimedActions timed;
-    host.SetInput(&timed);
-    RepeatingRandom rng(5);
-    Game game(host, rng);
-    game.Form_Load();
-    const Board& b = game.Screen();
-    const RectF r = b.WindowRect(b.cmdStart);
-    timed.At(1234, [&] { game.Menu_Click(0); });
-    timed.At(1300, [&] { game.ClickAt(r.left + r.width / 2, r.top + r.height / 2); });
-    game.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+    Table<RepeatingRandom> table(5);
+    table.timed.At(1234, [&] { table.game.Menu_Click(0); });
+    table.timed.At(1300, [&] { table.ClickOn(table.B().cmdStart); });
+    table.ClickOn(table.B().cmdStart);
     // The deal stopped at the title; the start click comes with the game at rest.
-    EXPECT_EQ(game.State().phase, PhaseIdle);
-    Settle(host, timed);
-    EXPECT_EQ(game.State().phase, PhaseKeepChoice);
-    EXPECT_EQ(game.State().deckPos, 24);
-    EXPECT_FALSE(b.IsVisible(b.picTitle));
+    EXPECT_EQ(table.game.State().phase, PhaseIdle);
+    Settle(table.host, table.timed);
+    EXPECT_EQ(table.game.State().phase, PhaseKeepChoice);
+    EXPECT_EQ(table.game.State().deckPos, 24);
+    EXPECT_FALSE(table.B().IsVisible(table.B().picTitle));
 }
 
 class HumanMoves : public GameFixture {

@@ -6,6 +6,13 @@
 namespace nibble {
 
 void Autoplayer::ClickOn(ElementId id) {
+    if (script_ != nullptr) {
+        const Board& b = game_.Screen();
+        const Element& e = b[id];
+        if (id == b.cmdOk) script_->push_back("ok");
+        else if (id == b.picPool) script_->push_back("pool");
+        else script_->push_back("card " + std::to_string(e.index));
+    }
     const RectF r = game_.Screen().WindowRect(id);
     game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
 }

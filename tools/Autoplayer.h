@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Game.h"
 
 namespace nibble {
@@ -15,9 +18,13 @@ public:
     // One click for the phase the game rests in. False at the title screen.
     bool Step();
 
+    // Records every click as a line of the script driver ("ok", "card 21").
+    void RecordInto(std::vector<std::string>* script) { script_ = script; }
+
 private:
     void ClickOn(ElementId id);
     Game& game_;
+    std::vector<std::string>* script_ = nullptr;
 };
 
 }  // namespace nibble
