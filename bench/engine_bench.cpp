@@ -1,0 +1,101 @@
+// Whole games without a screen: the game on the virtual host, every human
+// decision made by the fixed policy of the Autoplayer, one game after another.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/Game.h"
+#include "tools/Autoplayer.h"
+#include "ui/VirtualHost.h"
+
+namespace {
+
+// Clicks from "Re Start" to the next game's end: one complete game.
+void PlayOneGame(nibble::Game& game, nibble::Autoplayer& player, nibble::VirtualHost& host) {
+    do {
+        player.Step();
+    } while (game.State().phase != nibble::PhaseGameOver);
+    host.TakeMessages();  // the winner box
+}
+
+// A digest of where a game ended: the same seed gives the same games, so a
+// change that keeps the game's behaviour keeps this number.
+uint64_t Digest(uint64_t digest, const nibble::GameState& s) {
+    for (int16_t count : s.cardCount)
+        digest = digest * 1099511628211u ^ static_cast<uint16_t>(count);
+    for (int16_t mark : s.keepMark) digest = digest * 1099511628211u ^ static_cast<uint16_t>(mark);
+    return digest;
+}
+
+uint64_t gamesDigest = 0;  // of the first thousand games of seed 2026
+
+void BM_WholeGames(benchmark::State& state) {
+    nibble::VirtualHost host;
+    nibble::SeededRandom rng(2026);
+    nibble::Game game(host, rng);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    nibble::Autoplayer player(game);
+    while (game.State().phase != nibble::PhaseGameOver) player.Step();
+    host.TakeMessages();
+
+    int64_t games = 0;
+    for (auto _ : state) {
+        PlayOneGame(game, player, host);
+        ++games;
+    }
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+    state.counters["waits/game"] =
+        static_cast<double>(host.WaitCount()) / static_cast<double>(games + 1);
+}
+
+// The first thousand games of seed 2026, the same in every run.
+void BM_FirstThousandGames(benchmark::State& state) {
+    for (auto _ : state) {
+        nibble::VirtualHost host;
+        nibble::SeededRandom rng(2026);
+        nibble::Game game(host, rng);
+        game.Form_Load();
+        game.Click(game.Screen().cmdStart);
+        nibble::Autoplayer player(game);
+        while (game.State().phase != nibble::PhaseGameOver) player.Step();
+        host.TakeMessages();
+        uint64_t digest = 14695981039346656037u;
+        for (int g = 0; g < 1000; ++g) {
+            PlayOneGame(game, player, host);
+            digest = Digest(digest, game.State());
+        }
+        gamesDigest = digest;
+    }
+}
+
+// Google Benchmark's table, without colours, keeping the figure for the closing line.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    Reporter() : ConsoleReporter(OO_Tabular) {}
+    double gamesPerSecond = 0;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (auto it = run.counters.find("games/s"); it != run.counters.end())
+                gamesPerSecond = it->second.value;
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+}  // namespace
+
+BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_FirstThousandGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char* argv[]) {
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("digest of the first 1000 games of seed 2026: %016llx\n",
+                static_cast<unsigned long long>(gamesDigest));
+    std::printf("engine_games_per_s %.0f games/s\n", reporter.gamesPerSecond);
+    benchmark::Shutdown();
+    return 0;
+}
