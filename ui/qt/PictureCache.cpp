@@ -59,22 +59,38 @@ QPixmap PictureCache::Render(Picture picture, qreal devicePixelRatio) {
     return pixmap;
 }
 
+PictureCache::RatioSet& PictureCache::SetFor(qreal devicePixelRatio) {
+    for (RatioSet& set : sets_)
+        if (qFuzzyCompare(set.ratio, devicePixelRatio)) return set;
+    return sets_.emplace_back(RatioSet{devicePixelRatio, {}});
+}
+
+void PictureCache::Prepare(qreal devicePixelRatio, std::span<const Picture> pictures) {
+    RatioSet& set = SetFor(devicePixelRatio);
+    for (Picture picture : pictures) {
+        QPixmap& pixmap = set.pixmaps[static_cast<int>(picture)];
+        if (pixmap.isNull()) pixmap = Render(picture, devicePixelRatio);
+    }
+}
+
 void PictureCache::Prepare(qreal devicePixelRatio) {
-    for (const RatioSet& set : sets_)
-        if (qFuzzyCompare(set.ratio, devicePixelRatio)) return;
-    RatioSet set{devicePixelRatio, {}};
-    for (int i = 0; i < kPictureCount; ++i)
-        set.pixmaps[i] = Render(static_cast<Picture>(i), devicePixelRatio);
-    sets_.push_back(std::move(set));
+    std::array<Picture, kPictureCount> all{};
+    for (int i = 0; i < kPictureCount; ++i) all[i] = static_cast<Picture>(i);
+    Prepare(devicePixelRatio, all);
 }
 
 const QPixmap& PictureCache::Get(Picture picture, qreal devicePixelRatio) const {
-    if (sets_.empty()) return none_;
-    const auto nearest =
-        std::min_element(sets_.begin(), sets_.end(), [&](const auto& a, const auto& b) {
-            return std::abs(a.ratio - devicePixelRatio) < std::abs(b.ratio - devicePixelRatio);
-        });
-    return nearest->pixmaps[static_cast<int>(picture)];
+    const QPixmap* nearest = &none_;
+    qreal distance = 0;
+    for (const RatioSet& set : sets_) {
+        const QPixmap& pixmap = set.pixmaps[static_cast<int>(picture)];
+        if (pixmap.isNull()) continue;
+        if (nearest->isNull() || std::abs(set.ratio - devicePixelRatio) < distance) {
+            nearest = &pixmap;
+            distance = std::abs(set.ratio - devicePixelRatio);
+        }
+    }
+    return *nearest;
 }
 
 }  // namespace nibble

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "ui/Picture.h"
@@ -12,11 +13,13 @@ namespace nibble {
 // so painting only copies pixmaps and the cards stay sharp on a 2x screen.
 class PictureCache {
 public:
-    // Renders the whole set for this ratio unless it is already there.
+    // Renders the whole set for this ratio, or the given pictures of it, where
+    // they are not there yet.
     void Prepare(qreal devicePixelRatio);
+    void Prepare(qreal devicePixelRatio, std::span<const Picture> pictures);
 
-    // The picture at this ratio; falls back to the nearest prepared ratio (scaled
-    // when painted) rather than rendering during a paint.
+    // The picture at this ratio; falls back to the nearest ratio it was rendered
+    // at (scaled when painted) rather than rendering during a paint.
     const QPixmap& Get(Picture picture, qreal devicePixelRatio) const;
 
     // Renders one picture at its natural size; a missing drawing gives a labelled
@@ -26,8 +29,9 @@ public:
 private:
     struct RatioSet {
         qreal ratio;
-        std::array<QPixmap, kPictureCount> pixmaps;
+        std::array<QPixmap, kPictureCount> pixmaps;  // null until rendered
     };
+    RatioSet& SetFor(qreal devicePixelRatio);
     std::vector<RatioSet> sets_;
     QPixmap none_;
 };

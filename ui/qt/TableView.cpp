@@ -55,33 +55,75 @@ void TableView::RepaintTwips(const RectF& area) {
     update(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)));
 }
 
-void TableView::PreparePictures() { pictures_.Prepare(devicePixelRatioF()); }
+QRectF TableView::ClipOf(ElementId id) const {
+    QRectF clip = ToPixels(board_.WindowRect(id));
+    for (ElementId p = board_[id].parent; p != kNoElement; p = board_[p].parent)
+        clip &= ToPixels(board_.WindowRect(p));
+    return clip;
+}
+
+ElementId TableView::BackmostShowing(const QRectF& area) const {
+    const auto elements = board_.Elements();
+    for (auto i = static_cast<ElementId>(0); i < static_cast<ElementId>(elements.size()); ++i) {
+        const Element& e = elements[i];
+        const bool filled = (e.kind == ElementKind::Container || e.kind == ElementKind::Label) &&
+                            e.background != kTransparent;
+        if (filled && board_.IsShowing(i) && ClipOf(i).contains(area)) return i;
+    }
+    return static_cast<ElementId>(elements.size() - 1);
+}
+
+std::vector<Picture> TableView::PicturesShowing(const QRectF& area) const {
+    std::vector<Picture> pictures;
+    for (auto i = BackmostShowing(area); i >= 0; --i) {
+        const Element& e = board_[i];
+        if (e.kind == ElementKind::Picture && e.picture != Picture::None && board_.IsShowing(i) &&
+            ToPixels(board_.WindowRect(i)).intersects(area))
+            pictures.push_back(e.picture);
+    }
+    return pictures;
+}
 
 void TableView::showEvent(QShowEvent* event) {
-    PreparePictures();
+    // The first frame only needs what it shows (on the title screen, the title's
+    // own pictures); the rest are rendered as soon as that frame is out.
+    if (!allPictures_) pictures_.Prepare(devicePixelRatioF(), PicturesShowing(QRectF(rect())));
     QWidget::showEvent(event);
 }
 
 bool TableView::event(QEvent* event) {
     // Moved to a screen with another pixel ratio: render the set for it now, not in a paint.
-    if (event->type() == QEvent::ScreenChangeInternal) PreparePictures();
+    if (event->type() == QEvent::ScreenChangeInternal) pictures_.Prepare(devicePixelRatioF());
     return QWidget::event(event);
 }
 
 void TableView::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, Qt::white);
+    if (!allPictures_) {
+        // Until the rest are rendered, a paint forced before events were handled
+        // again may need a picture not there yet.
+        pictures_.Prepare(devicePixelRatioF(), PicturesShowing(QRectF(dirty)));
+        if (!restQueued_) {
+            restQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    pictures_.Prepare(devicePixelRatioF());
+                    allPictures_ = true;
+                },
+                Qt::QueuedConnection);
+        }
+    }
 
+    QPainter painter(this);
+    painter.fillRect(dirty, Qt::white);
     // Elements are listed front first, containers after their children: painting
-    // from the back puts each container under what it holds.
-    const auto elements = board_.Elements();
-    for (auto i = static_cast<ElementId>(elements.size() - 1); i >= 0; --i) {
+    // from the back puts each container under what it holds. What lies behind an
+    // element that covers the whole area would only be painted over.
+    for (auto i = BackmostShowing(QRectF(dirty)); i >= 0; --i) {
         const QRectF box = ToPixels(board_.WindowRect(i));
         if (!box.intersects(dirty) || !board_.IsShowing(i)) continue;
-        QRectF clip = box;
-        for (ElementId p = elements[i].parent; p != kNoElement; p = elements[p].parent)
-            clip &= ToPixels(board_.WindowRect(p));
+        const QRectF clip = ClipOf(i);
         if (!clip.intersects(dirty)) continue;
         painter.save();
         painter.setClipRect(clip);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "ui/Board.h"
 #include "ui/qt/PictureCache.h"
@@ -32,13 +33,23 @@ private:
     void PaintElement(QPainter& painter, ElementId id, const QRectF& box);
     void PaintButton(QPainter& painter, ElementId id, const QRect& box);
     void RepaintTwips(const RectF& area);
-    void PreparePictures();
+    // The element's box in pixels, cut down to its containers' boxes.
+    QRectF ClipOf(ElementId id) const;
+    // The backmost element a paint of `area` shows: the frontmost one that is
+    // showing, filled with its own colour and over all of area hides the rest.
+    ElementId BackmostShowing(const QRectF& area) const;
+    // The pictures a paint of `area` draws.
+    std::vector<Picture> PicturesShowing(const QRectF& area) const;
 
     Board& board_;
     ClickHandler onClick_;
     PictureCache pictures_;
     std::array<QFont, 5> fonts_;            // by FontRole
     ElementId pressedButton_ = kNoElement;  // drawn sunken until the mouse is released
+    // The first frame renders only the pictures it shows, and asks for the rest
+    // to be rendered once it is out.
+    bool restQueued_ = false;
+    bool allPictures_ = false;
 };
 
 }  // namespace nibble
