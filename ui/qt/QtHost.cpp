@@ -12,6 +12,8 @@
 #include <thread>
 
 #ifdef __linux__
+#include <sched.h>
+#include <sys/syscall.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -27,10 +29,41 @@ namespace {
 // rings this long before its end, and a second one at the end itself.
 constexpr std::chrono::microseconds kFinalStretch{200};
 
+#ifdef __linux__
+// The kernel's scheduling attributes of a thread, in their first layout.
+struct SchedulingAttributes {
+    uint32_t size = sizeof(SchedulingAttributes);
+    uint32_t policy = 0;
+    uint64_t flags = 0;
+    int32_t nice = 0;
+    uint32_t priority = 0;
+    uint64_t runtimeNs = 0;
+    uint64_t deadlineNs = 0;
+    uint64_t periodNs = 0;
+};
+static_assert(sizeof(SchedulingAttributes) == 48);
+
+// A machine busy with other work lets a thread that asked for short time slices
+// in sooner when it wakes (Linux 6.12 and later; earlier kernels ignore the
+// request). The thread gets no larger share of the processor by it.
+void AskForShortTimeSlices() {
+    constexpr uint64_t kResetOnFork = 0x01;
+    constexpr uint64_t kShortestSliceNs = 100'000;
+    SchedulingAttributes attributes;
+    if (syscall(SYS_sched_getattr, 0, &attributes, sizeof attributes, 0) != 0) return;
+    if (attributes.policy != SCHED_OTHER) return;  // batch, idle or real-time: left alone
+    attributes.size = sizeof attributes;
+    attributes.flags &= kResetOnFork;
+    attributes.runtimeNs = kShortestSliceNs;
+    syscall(SYS_sched_setattr, 0, &attributes, 0);
+}
+#endif
+
 }  // namespace
 
 QtHost::QtHost() {
 #ifdef __linux__
+    AskForShortTimeSlices();
     // steady_clock is CLOCK_MONOTONIC here, so the alarm and the wait's own clock agree.
     alarmFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (alarmFd_ >= 0) {
