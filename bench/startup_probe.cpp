@@ -5,7 +5,6 @@
 // before it leaves, so that the launcher sees the memory of a game in progress.
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPaintEvent>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>

@@ -9,14 +9,13 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "core/Game.h"
@@ -114,12 +113,13 @@ public:
             stepLateness[static_cast<int>(loop_)].push_back(
                 std::chrono::duration<double, std::micro>(Clock::now() - end).count());
     }
-    // How late each 10 ms wait of a flight returned, in µs, per loop.
-    std::array<std::vector<double>, 3> stepLateness;
     void ShowInformation(const std::string& title, const std::string& text) override {
         game_.ShowInformation(title, text);
     }
     [[noreturn]] void EndProgram() override { game_.EndProgram(); }
+
+    // How late each 10 ms wait of a flight returned, in µs, per loop.
+    std::array<std::vector<double>, kLoops.size()> stepLateness;
 
 private:
     nibble::QtHost game_;
@@ -225,9 +225,13 @@ int main(int argc, char* argv[]) {
                     late[late.size() * 9 / 10], late[late.size() * 99 / 100]);
     }
     Tally& ours = tallies[static_cast<int>(Loop::Game)];
-    std::printf("  game's wait: fastest move40 %.1f ms, slowest %.1f ms\n",
-                *std::min_element(ours.flights.begin(), ours.flights.end()),
-                *std::max_element(ours.flights.begin(), ours.flights.end()));
+    std::vector<double> flights = ours.flights;
+    std::sort(flights.begin(), flights.end());
+    std::printf(
+        "  game's wait, move40: fastest %.1f ms, quartiles %.1f / %.1f / %.1f ms, slowest %.1f "
+        "ms\n",
+        flights.front(), flights[flights.size() / 4], ours.Median(flights),
+        flights[flights.size() * 3 / 4], flights.back());
     std::printf("  idle window: %.3f ms of CPU in %d s, %ld wake-ups\n", idleCpu * 1e3,
                 kIdleSeconds, idleWakeups);
     std::printf(
