@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest/QTest>
 #include <vector>
 
@@ -73,6 +74,36 @@ TEST_F(TableViewTest, MovingCardIsDrawnWhereItStandsAndOverTheTable) {
     const QImage shot = Shot();
     EXPECT_EQ(shot.pixel(QPoint(24, 72) + QPoint(10, 35)),
               PicturePixel(Picture::Action0, {10, 35}));
+}
+
+TEST_F(TableViewTest, RepaintingOnlyWhatChangedLeavesTheScreenAWholePaintWouldShow) {
+    // What the window shows after its partial repaints, against painting it whole.
+    const auto onScreen = [this] {
+        QCoreApplication::processEvents();
+        return view_.screen()
+            ->grabWindow(view_.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    board_.SetCaption(board_.Label1, "Nibblewick");  // under nothing, on the title
+    EXPECT_EQ(onScreen(), Shot());
+
+    board_.Hide(board_.picTitle);
+    for (int cell : {0, 7, 21}) {
+        board_.SetCaption(board_.lblCard[cell], "12");
+        board_.Show(board_.picCard[cell]);
+        board_.Show(board_.lblCard[cell]);
+        board_.Show(board_.lblX[cell]);
+    }
+    const ElementId flying = board_.picBuf[0];
+    board_.SetPicture(flying, Picture::Back);
+    board_.Show(flying);
+    // A flight across cards and counts, at fractional places, as MovePicture makes them.
+    for (int step = 0; step <= 20; ++step) {
+        board_.SetPosition(flying, 4680.0f - step * 217.3f, 4320.0f - step * 161.9f);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(onScreen(), Shot());
 }
 
 TEST_F(TableViewTest, ClickReachesTheElementUnderThePixel) {
