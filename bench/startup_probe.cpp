@@ -1,22 +1,17 @@
-// The game as it starts, with a stopwatch: once the title screen has been
+// The game as it starts (the same GameApp as the game's main), with a stopwatch: once the title screen has been
 // painted for the first time, prints the monotonic clock and leaves (the
 // launcher, startup_bench, times the whole process). With "play", it then
 // starts a game and lets a fixed policy click through it for a few seconds
 // before it leaves, so that the launcher sees the memory of a game in progress.
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 
-#include "core/Game.h"
-#include "core/Random.h"
 #include "tools/Autoplayer.h"
-#include "ui/qt/Fonts.h"
-#include "ui/qt/Form1.h"
-#include "ui/qt/QtHost.h"
+#include "ui/qt/GameApp.h"
 
 namespace {
 
@@ -55,21 +50,11 @@ private:
 int main(int argc, char* argv[]) {
     const bool play = argc > 1 && std::strcmp(argv[1], "play") == 0;
 
-    // From here on, the game's own main.
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nibblewick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nibblewick"));
-    nibble::RegisterFonts();
-
-    nibble::ClockRandom rng;
-    nibble::QtHost host;
-    nibble::Game game(host, rng);
-    nibble::Form1 window(game);
-    host.SetDialogParent(&window);
+    nibble::GameApp app(argc, argv);
     FirstPaint probe(play);
-    window.Table().installEventFilter(&probe);
-    window.show();
-    game.Form_Load();
+    app.Window().Table().installEventFilter(&probe);
+    app.Open();
+    nibble::Game& game = app.TheGame();
 
     if (play) {
         // Clicks as a player would, once per quiet moment, until the time is up.
