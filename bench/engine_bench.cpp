@@ -28,17 +28,22 @@ uint64_t Digest(uint64_t digest, const nibble::GameState& s) {
     return digest;
 }
 
+// Opens the window and plays the first game of the seed to its end.
+void PlayFirstGame(nibble::Game& game, nibble::Autoplayer& player, nibble::VirtualHost& host) {
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    while (game.State().phase != nibble::PhaseGameOver) player.Step();
+    host.TakeMessages();
+}
+
 uint64_t gamesDigest = 0;  // of the first thousand games of seed 2026
 
 void BM_WholeGames(benchmark::State& state) {
     nibble::VirtualHost host;
     nibble::SeededRandom rng(2026);
     nibble::Game game(host, rng);
-    game.Form_Load();
-    game.Click(game.Screen().cmdStart);
     nibble::Autoplayer player(game);
-    while (game.State().phase != nibble::PhaseGameOver) player.Step();
-    host.TakeMessages();
+    PlayFirstGame(game, player, host);
 
     int64_t games = 0;
     for (auto _ : state) {
@@ -57,11 +62,8 @@ void BM_FirstThousandGames(benchmark::State& state) {
         nibble::VirtualHost host;
         nibble::SeededRandom rng(2026);
         nibble::Game game(host, rng);
-        game.Form_Load();
-        game.Click(game.Screen().cmdStart);
         nibble::Autoplayer player(game);
-        while (game.State().phase != nibble::PhaseGameOver) player.Step();
-        host.TakeMessages();
+        PlayFirstGame(game, player, host);
         uint64_t digest = 14695981039346656037u;
         for (int g = 0; g < 1000; ++g) {
             PlayOneGame(game, player, host);
