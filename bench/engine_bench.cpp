@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/Game.h"
-#include "tools/Autoplayer.h"
-#include "ui/VirtualHost.h"
+#include "game/Game.h"
+#include "tools/sim/Autoplayer.h"
+#include "host/VirtualHost.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <cstring>
 #include <string>
 
-#include "core/Game.h"
-#include "tools/Autoplayer.h"
-#include "ui/Pacing.h"
-#include "ui/VirtualHost.h"
-#include "ui/qt/Fonts.h"
-#include "ui/qt/TableView.h"
+#include "game/Game.h"
+#include "tools/sim/Autoplayer.h"
+#include "model/Pacing.h"
+#include "host/VirtualHost.h"
+#include "qt/Fonts.h"
+#include "qt/TableView.h"
 
 namespace {
 

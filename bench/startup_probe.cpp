@@ -10,8 +10,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "tools/Autoplayer.h"
-#include "ui/qt/GameApp.h"
+#include "tools/sim/Autoplayer.h"
+#include "qt/GameApp.h"
 
 namespace {
 

@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "core/Game.h"
-#include "core/Random.h"
-#include "ui/Pacing.h"
-#include "ui/qt/Fonts.h"
-#include "ui/qt/Form1.h"
-#include "ui/qt/QtHost.h"
+#include "game/Game.h"
+#include "model/Random.h"
+#include "model/Pacing.h"
+#include "qt/Fonts.h"
+#include "qt/Form1.h"
+#include "qt/QtHost.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/GameState.h"
-#include "core/Random.h"
+#include "model/GameState.h"
+#include "model/Random.h"
 
 // The computer players' thinking, as plain functions over a snapshot of the
 // game state. They never touch the screen.

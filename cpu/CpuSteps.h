@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Random.h"
+#include "model/GameState.h"
+#include "model/Random.h"
 
 // The steps of the computer players' thinking, open to tests. Their weighted
 // choices use ticket lists: each entry is one ticket for its sweets kind, and a

@@ -1,6 +1,6 @@
 #include "rules/FieldKind.h"
 
-#include "core/GameState.h"
+#include "model/GameState.h"
 
 namespace nibble {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameState.h"
+#include "model/GameState.h"
 
 namespace nibble {
 

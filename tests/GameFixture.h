@@ -5,8 +5,9 @@
 #include <numeric>
 #include <string_view>
 
-#include "core/Game.h"
-#include "ui/VirtualHost.h"
+#include "game/Game.h"
+#include "host/VirtualHost.h"
+#include "tests/TimedActions.h"
 
 namespace nibble::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/Board.h"
+#include "screen/Board.h"
 
 namespace nibble {
 namespace {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/Random.h"
+#include "model/GameState.h"
+#include "model/Random.h"
 #include "cpu/CpuSteps.h"
 
 namespace nibble::cpu::test {

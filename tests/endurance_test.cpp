@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "cpu/CpuPlans.h"
 #include "cpu/CpuSteps.h"
 #include "rules/Scoring.h"
-#include "tools/Invariants.h"
-#include "ui/VirtualHost.h"
+#include "tools/sim/Invariants.h"
+#include "host/VirtualHost.h"
 
 namespace nibble::testing {
 namespace {

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/Game.h"
-#include "tools/Monkey.h"
-#include "tools/ScriptRunner.h"
+#include "game/Game.h"
+#include "tools/monkey/Monkey.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace nibble::testing {
 namespace {

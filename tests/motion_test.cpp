@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "ui/Status.h"
+#include "rules/StatusText.h"
 
 namespace nibble::testing {
 namespace {

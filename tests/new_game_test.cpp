@@ -1,5 +1,5 @@
 #include "GameFixture.h"
-#include "core/KeepCard.h"
+#include "cpu/KeepCard.h"
 
 namespace nibble::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Random.h"
+#include "model/Random.h"
 
 namespace nibble {
 namespace {

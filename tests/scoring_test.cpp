@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "rules/EndGame.h"
+#include "rules/WinnerText.h"
 #include "rules/FieldKind.h"
 #include "rules/Scoring.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/JsonState.h"
-#include "tools/ScriptRunner.h"
+#include "tools/script/JsonState.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace nibble::script {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/JsonState.h"
+#include "tools/script/JsonState.h"
 
 namespace nibble::script {
 namespace {

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
-#include "tools/ScriptParser.h"
-#include "tools/UniformValues.h"
+#include "tools/script/ScriptParser.h"
+#include "tools/script/UniformValues.h"
 
 namespace nibble::script {
 namespace {

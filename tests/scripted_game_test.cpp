@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
-#include "core/Game.h"
-#include "tools/Autoplayer.h"
-#include "tools/ScriptRunner.h"
-#include "ui/VirtualHost.h"
+#include "game/Game.h"
+#include "tools/sim/Autoplayer.h"
+#include "tools/script/ScriptRunner.h"
+#include "host/VirtualHost.h"
 
 namespace nibble {
 namespace {

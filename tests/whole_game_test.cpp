@@ -1,8 +1,8 @@
 #include <set>
 
 #include "GameFixture.h"
-#include "tools/Autoplayer.h"
-#include "tools/Invariants.h"
+#include "tools/sim/Autoplayer.h"
+#include "tools/sim/Invariants.h"
 
 namespace nibble::testing {
 namespace {

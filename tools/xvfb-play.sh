@@ -13,7 +13,7 @@ Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display
 sleep 1
-build/ui/qt/nibblewick &
+build/qt/nibblewick &
 game=$!
 trap 'kill $game $xvfb 2>/dev/null || true' EXIT
 sleep 2

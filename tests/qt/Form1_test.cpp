@@ -1,4 +1,4 @@
-#include "ui/qt/Form1.h"
+#include "qt/Form1.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "core/Random.h"
-#include "ui/VirtualHost.h"
-#include "ui/qt/QtHost.h"
+#include "model/Random.h"
+#include "host/VirtualHost.h"
+#include "qt/QtHost.h"
 
 namespace nibble {
 namespace {

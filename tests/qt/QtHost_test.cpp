@@ -1,4 +1,4 @@
-#include "ui/qt/QtHost.h"
+#include "qt/QtHost.h"
 
 #include <gtest/gtest.h>
 

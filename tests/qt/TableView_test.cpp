@@ -1,4 +1,4 @@
-#include "ui/qt/TableView.h"
+#include "qt/TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "ui/qt/Fonts.h"
+#include "qt/Fonts.h"
 
 namespace nibble {
 namespace {

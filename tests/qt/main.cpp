@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "ui/qt/Fonts.h"
+#include "qt/Fonts.h"
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);

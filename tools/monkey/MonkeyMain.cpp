@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/Monkey.h"
+#include "tools/monkey/Monkey.h"
 
 namespace {
 

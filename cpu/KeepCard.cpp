@@ -1,0 +1,28 @@
+#include "cpu/KeepCard.h"
+
+#include <vector>
+
+#include "model/GameState.h"
+
+namespace nibble {
+
+int16_t ChooseCpuKeep(std::span<const int16_t> row, RandomSource& rng) {
+    int16_t k = 0;
+    int16_t m = row[0];
+    for (int16_t kind = 1; kind < kKinds; ++kind) {
+        if (row[kind] > m) {
+            m = row[kind];
+            k = kind;
+        }
+    }
+    // Only one kind can hold 4 or more of six cards, so only smaller ties need a draw.
+    if (m <= 3) {
+        std::vector<int16_t> tied;
+        for (int16_t kind = 0; kind < kKinds; ++kind)
+            if (row[kind] == m) tied.push_back(kind);
+        k = tied[RandomInt(rng, 0, static_cast<int16_t>(tied.size() - 1))];
+    }
+    return k;
+}
+
+}  // namespace nibble

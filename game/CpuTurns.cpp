@@ -1,0 +1,78 @@
+#include "cpu/CpuPlans.h"
+#include "game/Game.h"
+#include "model/Pacing.h"
+
+namespace nibble {
+
+void Game::AdvanceTurn() {
+    if (state_.abortFlag == -1) return;
+    Board& b = board_;
+    const int cp = state_.currentPlayer;
+
+    if (state_.phase == PhaseCpuTurn) {
+        CpuPlanField();
+        CpuPlanChoices();
+        if (CpuDecideTreat() == -1) {
+            // "Treat Me!": the Field keeps only the planned kinds, the rest is eaten,
+            // and the caller chooses first.
+            for (int k = 0; k < kKinds; ++k) state_.cardCount[FieldCell(k)] = state_.fieldPlan[k];
+            PlayEatEffect();
+            ShowStatus(PhaseCpuChoosing);
+            state_.pickCount = 0;
+            AdvanceTurn();
+            return;
+        }
+        DrawFromPool();
+        state_.currentPlayer = (cp + 1) % kPlayers;
+        if (state_.currentPlayer == 0) {
+            OpenYourTurn();
+            return;
+        }
+        ShowStatus(PhaseCpuTurn);
+        AdvanceTurn();
+        return;
+    }
+
+    // A computer lays its planned Target and Action face down.
+    state_.chosenTarget[cp] = state_.cpuTarget[cp];
+    state_.chosenAction[cp] = state_.cpuAction[cp];
+    b.SetPicture(b.picTarget[cp], b.PictureOf(b.picPool));
+    b.Show(b.picTarget[cp]);
+    b.Show(b.lblTarget[cp]);
+    WaitMs(pacing::kPauseMs);
+    b.SetPicture(b.picAction[cp], b.PictureOf(b.picPool));
+    b.Show(b.picAction[cp]);
+    b.Show(b.lblAction[cp]);
+    WaitMs(pacing::kPauseMs);
+    if (state_.pickCount == 3) {
+        ResolveTreat();
+        return;
+    }
+    ++state_.pickCount;
+    state_.currentPlayer = (cp + 1) % kPlayers;
+    if (state_.currentPlayer == 0) {
+        ShowStatus(PhaseYourChoice);
+        b.Show(b.picStatus[2]);
+        b.Hide(b.picStatus[1]);
+        BeginHumanChoice();
+        return;
+    }
+    ShowStatus(PhaseCpuChoosing);
+    b.Show(b.picStatus[2]);
+    b.Hide(b.picStatus[1]);
+    AdvanceTurn();
+}
+
+void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(state_, rng_); }
+
+void Game::CpuPlanChoices() {
+    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(state_, rng_);
+    state_.cpuTarget = plan.target;
+    state_.cpuAction = plan.action;
+}
+
+int16_t Game::CpuDecideTreat() {
+    return cpu::CpuDecideTreat(state_, ShownScore(state_.currentPlayer), rng_);
+}
+
+}  // namespace nibble

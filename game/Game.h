@@ -1,0 +1,117 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/Host.h"
+#include "model/GameState.h"
+#include "model/Random.h"
+#include "screen/Board.h"
+
+namespace nibble {
+
+// Unwinds a sequence of a game that a newer game has replaced, so that it never
+// acts on the new one. Thrown only out of Game::WaitMs and caught where the
+// event that started the sequence was delivered.
+struct AbandonedSequence {};
+
+// The game: its state, its screen and its way to the platform. The procedures
+// keep the names of the game's own procedures; the file that defines each
+// group is named beside it.
+class Game {
+public:
+    Game(Host& host, RandomSource& rng);
+
+    GameState& State() { return state_; }
+    const GameState& State() const { return state_; }
+    Board& Screen() { return board_; }
+    const Board& Screen() const { return board_; }
+
+    // Input from the platform. Each is one event; it returns when the game is
+    // at rest again (or when the sequence was abandoned by a newer game).
+    // Dispatch.cpp: where each event goes, by element and by phase.
+    void Form_Load();
+    void ClickAt(double xTwips, double yTwips);  // routed through the Board's hit-testing
+    void Click(ElementId element);              // the element's own click handler, if any
+    void Menu_Click(int index);
+    void Form_QueryUnload();
+    void cmdStart_Click();
+    void cmdEnd_Click();
+    void cmdOk_Click();
+    void picCard_Click(int index);
+
+    // DealAndKeep.cpp: a new game up to the human's keep choice.
+    void NewGame();
+    void ResetBoard();
+    void DrawToRow(int row);
+
+    // HumanTurn.cpp: the human's normal turn and the three Field kinds.
+    void picPool_Click();
+    void imgFieldSelect_Click(int index);
+
+    // CpuTurns.cpp: the computers' turns and choosing steps.
+    void AdvanceTurn();
+    void CpuPlanField();
+    void CpuPlanChoices();
+    int16_t CpuDecideTreat();
+
+    // TreatChoices.cpp and ResolveTreat.cpp: the treat phase.
+    void BeginHumanChoice();
+    void picActionArea_Click(int index);
+    void ResolveTreat();
+
+    // FieldDraws.cpp: cards onto the Field.
+    void DrawFromPool();
+    int16_t ChooseFieldKind();
+    void TakeFieldCard(int16_t cell);
+
+    // CardMotion.cpp: flying pictures, card moves and the eat effect.
+    void MovePicture(ElementId picture, double x, double y, int16_t steps);
+    void MoveCards(int16_t from, int16_t to, int16_t n);
+    void PlayEatEffect();
+
+    // GameEnd.cpp: scores and the end of a game.
+    void ShowScores();
+    void EndGame();
+
+    // WaitsAndStatus.cpp
+    void ShowStatus(int16_t code);
+    void WaitMs(double ms);
+
+    // How many games have been started; a sequence belongs to one of them.
+    int Generation() const { return generation_; }
+
+private:
+    // The handlers' halves by phase.
+    void ConfirmKeep();
+    void CallTreat();
+    void ConfirmFieldKinds();
+    void ConfirmChoice();
+    void OpenCallersChoice();
+    void ShowOkAfterPause();
+    void OpenYourTurn();
+    void ShowCell(int cell);
+    int16_t ShownScore(int player) const;
+    int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }
+
+    // Runs a handler; a sequence abandoned by a newer game ends here.
+    template <typename F>
+    void Deliver(F&& handler);
+
+    // Ignores clicks that would start a second move while one is still running.
+    struct MoveGuard;
+    struct Running {
+        bool humanMove = false;      // a draw, a placement or a "Treat Me!" call
+        bool keepConfirm = false;    // the kept card is flying to its place
+        bool fieldConfirm = false;   // the three Field kinds are being confirmed
+    };
+
+    GameState state_;
+    Board board_;
+    Host& host_;
+    RandomSource& rng_;
+    int generation_ = 0;
+    Running running_;
+};
+
+}  // namespace nibble

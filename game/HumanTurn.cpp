@@ -1,0 +1,58 @@
+#include "game/Game.h"
+#include "game/MoveGuard.h"
+#include "model/Pacing.h"
+
+namespace nibble {
+
+void Game::OpenYourTurn() {
+    ShowStatus(PhaseYourTurn);
+    board_.SetCaption(board_.cmdOk, "Treat Me!");
+    board_.Show(board_.cmdOk);
+}
+
+void Game::picPool_Click() {
+    // A click while a draw, a placement or a "Treat Me!" call is running starts nothing.
+    if (state_.phase != PhaseYourTurn || running_.humanMove) return;
+    MoveGuard guard(*this, &Running::humanMove);
+    board_.Hide(board_.cmdOk);
+    DrawFromPool();
+    state_.currentPlayer = 1;
+    ShowStatus(PhaseCpuTurn);
+    AdvanceTurn();
+}
+
+// "Treat Me!": the human calls a treat phase on their turn.
+void Game::CallTreat() {
+    if (running_.humanMove) return;
+    MoveGuard guard(*this, &Running::humanMove);
+    PlayEatEffect();
+    int kinds = 0;
+    for (int k = 0; k < kKinds; ++k)
+        if (state_.cardCount[FieldCell(k)] > 0) ++kinds;
+    if (kinds >= 4) ShowStatus(PhaseFieldSelect);
+    else OpenCallersChoice();
+    ShowOkAfterPause();
+}
+
+// The human called "Treat Me!" and chooses first.
+void Game::OpenCallersChoice() {
+    Board& b = board_;
+    state_.pickCount = 0;
+    state_.currentPlayer = 0;
+    ShowStatus(PhaseYourChoice);
+    b.Show(b.picStatus[2]);
+    b.Hide(b.picStatus[1]);
+    BeginHumanChoice();
+}
+
+// The button rests a moment before it offers "OK", so a quick double press
+// cannot confirm a choice the human has not seen yet.
+void Game::ShowOkAfterPause() {
+    Board& b = board_;
+    b.Hide(b.cmdOk);
+    WaitMs(pacing::kPauseMs);
+    b.SetCaption(b.cmdOk, "OK");
+    b.Show(b.cmdOk);
+}
+
+}  // namespace nibble

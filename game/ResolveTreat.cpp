@@ -1,0 +1,70 @@
+#include "game/Game.h"
+#include "rules/Scoring.h"
+#include "model/Pacing.h"
+
+namespace nibble {
+
+// Reveals and applies the four choices in order from the caller, eats what is
+// left on the Field, and goes on with the next turn or ends the game.
+void Game::ResolveTreat() {
+    Board& b = board_;
+    GameState& s = state_;
+    s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
+    const int caller = s.currentPlayer;
+    ShowStatus(PhaseTreating);
+
+    for (int i = 0; i < kPlayers; ++i) {
+        if (s.abortFlag == -1) return;
+        const int p = (caller + i) % kPlayers;
+        const int16_t t = s.chosenTarget[p];
+        b.SetPicture(b.picTarget[p], b.PictureOf(b.picCard[FieldCell(t)]));
+        WaitMs(pacing::kPauseMs);
+        b.SetPicture(b.picAction[p], b.PictureOf(b.picActionArea[s.chosenAction[p]]));
+        WaitMs(pacing::kPauseMs);
+        const auto mine = static_cast<int16_t>(Cell(p, t));
+        if (s.chosenAction[p] == ActionField) {
+            if (s.cardCount[FieldCell(t)] > 0)
+                MoveCards(static_cast<int16_t>(FieldCell(t)), mine, s.cardCount[FieldCell(t)]);
+            else
+                WaitMs(pacing::kEmptyTargetPauseMs);
+        }
+        if (s.chosenAction[p] == ActionSnatch) {
+            // Only players revealed earlier with the same Target are snatched from.
+            for (int j = 0; j < i; ++j) {
+                const int q = (caller + j) % kPlayers;
+                const auto theirs = static_cast<int16_t>(Cell(q, t));
+                if (s.chosenTarget[q] != t || s.cardCount[theirs] <= 0) continue;
+                const int16_t n = SnatchAmount(s.cardCount[mine], s.cardCount[theirs], s.chosenAction[q]);
+                MoveCards(theirs, mine, n);
+            }
+        }
+    }
+    for (int p = 0; p < kPlayers; ++p)
+        for (ElementId e : {b.picTarget[p], b.lblTarget[p], b.picAction[p], b.lblAction[p]}) b.Hide(e);
+    for (int k = 0; k < kKinds; ++k) {
+        s.cardCount[FieldCell(k)] = 0;
+        s.fieldPlan[k] = 0;
+    }
+    PlayEatEffect();
+    ShowScores();
+    WaitMs(pacing::kPauseMs);
+    if (s.deckPos >= kDeckSize) {
+        EndGame();
+        return;
+    }
+    if (s.abortFlag == -1) return;
+
+    // The caller's turn ends with a draw, like any normal turn.
+    DrawFromPool();
+    s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
+    b.Show(b.picStatus[1]);
+    b.Hide(b.picStatus[2]);
+    if (s.currentPlayer == 0) {
+        OpenYourTurn();
+        return;
+    }
+    ShowStatus(PhaseCpuTurn);
+    AdvanceTurn();
+}
+
+}  // namespace nibble

@@ -1,0 +1,21 @@
+#include "game/Game.h"
+#include "rules/StatusText.h"
+
+namespace nibble {
+
+void Game::WaitMs(double ms) {
+    const int generation = generation_;
+    host_.WaitMs(ms);
+    // Events handled inside the wait may have started a new game; this
+    // sequence belongs to the old one and must not go on.
+    if (generation != generation_) throw AbandonedSequence{};
+}
+
+// The one writer of phase: the status line and the phase always change together.
+void Game::ShowStatus(int16_t code) {
+    const std::string& name = board_.Caption(board_.lblName[state_.currentPlayer]);
+    board_.SetCaption(board_.lblFoot, StatusText(code, name, state_.pickCount));
+    state_.phase = code;
+}
+
+}  // namespace nibble

@@ -1,0 +1,59 @@
+#include "qt/Fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <QtDebug>
+
+namespace nibble {
+
+namespace {
+
+const QString kCooper = QStringLiteral("Cooper Black");
+const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+
+}  // namespace
+
+void RegisterFonts() {
+    const int id = QFontDatabase::addApplicationFont(
+        QStringLiteral(":/fonts/caprasimo-latin-400-normal.woff"));
+    const QStringList caprasimo =
+        id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
+    if (caprasimo.isEmpty())
+        qWarning("The embedded Caprasimo font could not be loaded; Cooper Black falls back");
+    else
+        QFont::insertSubstitution(kCooper, caprasimo.first());
+    QFont::insertSubstitutions(kGothic,
+                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    QFont::insertSubstitutions(kPGothic,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+}
+
+QFont FontFor(FontRole role) {
+    // Point sizes at 96 dpi: 15.75 pt is 21 px and 12 pt is 16 px.
+    QFont font;
+    switch (role) {
+        case FontRole::Cooper:
+            font.setFamily(kCooper);
+            font.setPixelSize(21);
+            break;
+        case FontRole::PGothicBold:
+            font.setFamily(kPGothic);
+            font.setPixelSize(16);
+            font.setBold(true);
+            break;
+        case FontRole::GothicBold:
+            font.setFamily(kGothic);
+            font.setPixelSize(16);
+            font.setBold(true);
+            break;
+        case FontRole::Gothic:
+        case FontRole::None:
+            font.setFamily(kGothic);
+            font.setPixelSize(16);
+            break;
+    }
+    return font;
+}
+
+}  // namespace nibble

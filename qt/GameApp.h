@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QApplication>
+
+#include "game/Game.h"
+#include "model/Random.h"
+#include "qt/Form1.h"
+#include "qt/QtHost.h"
+
+namespace nibble {
+
+// The program as it starts: the application with its name and fonts, the
+// clock-seeded game on the Qt host, and its window. The game and its start-up
+// benchmark build it the same way.
+class GameApp {
+public:
+    GameApp(int& argc, char** argv);
+
+    // Shows the window on the title screen.
+    void Open();
+
+    Game& TheGame() { return game_; }
+    Form1& Window() { return window_; }
+
+private:
+    // Names the application and registers the fonts before any widget exists.
+    struct Identity {
+        Identity();
+    };
+
+    QApplication app_;
+    Identity identity_;
+    ClockRandom rng_;
+    QtHost host_;
+    Game game_;
+    Form1 window_;
+};
+
+}  // namespace nibble

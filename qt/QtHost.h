@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "host/Host.h"
+
+class QSocketNotifier;
+
+namespace nibble {
+
+// The game's waits on Qt's event loop: the window stays painted and clickable
+// while the game pauses, and a wait neither spins the CPU nor runs late.
+class QtHost : public Host {
+public:
+    QtHost();
+    ~QtHost() override;
+    QtHost(const QtHost&) = delete;
+    QtHost& operator=(const QtHost&) = delete;
+
+    // The window that message boxes belong to.
+    void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    void WaitMs(double ms) override;
+    void ShowInformation(const std::string& title, const std::string& text) override;
+    [[noreturn]] void EndProgram() override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Sleeps in the event loop until end or until an event came in, whichever is first.
+    void SleepUntil(Clock::time_point end);
+    // Aims the alarm at `at`; false when there is no alarm to aim.
+    bool SetAlarm(Clock::time_point at);
+
+    QPointer<QWidget> dialogParent_;
+    // One alarm for every wait (a Linux timerfd watched by the event loop): it wakes
+    // the innermost wait to the microsecond, where Qt's timers count whole
+    // milliseconds, and rings only while a wait runs.
+    int alarmFd_ = -1;
+    std::unique_ptr<QSocketNotifier> alarm_;
+    Clock::time_point alarmSetFor_{};
+};
+
+}  // namespace nibble

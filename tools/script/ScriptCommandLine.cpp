@@ -1,0 +1,45 @@
+#include "tools/script/ScriptCommandLine.h"
+
+#include <limits>
+
+#include "tools/script/PlainNumber.h"
+
+namespace nibble::script {
+
+CommandLine ParseCommandLine(std::span<const std::string> args) {
+    CommandLine result;
+    DriverOptions& options = result.options;
+    bool haveScript = false;
+    const auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--uniform" || arg == "--seed") {
+            if (options.chance != Chance::Clock)
+                return fail("only one of --uniform and --seed may be given, once");
+            if (i + 1 == args.size()) return fail(arg + " needs a value");
+            const std::string& value = args[++i];
+            if (arg == "--uniform") {
+                options.chance = Chance::Uniform;
+                options.uniformFile = value;
+            } else {
+                if (!IsPlainWhole(value) ||
+                    WholeValue(value) > std::numeric_limits<uint32_t>::max())
+                    return fail("--seed \"" + value + "\" is not a whole number 0..4294967295");
+                options.chance = Chance::Seed;
+                options.seed = static_cast<uint32_t>(WholeValue(value));
+            }
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            return fail("unknown option \"" + arg + "\"");
+        } else {
+            if (haveScript) return fail("more than one script given: \"" + arg + "\"");
+            haveScript = true;
+            options.scriptFile = arg;
+        }
+    }
+    return result;
+}
+
+}  // namespace nibble::script

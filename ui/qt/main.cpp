@@ -1,8 +1,0 @@
-// Nibblewick: a card game of sweets for one player against three computers.
-#include "ui/qt/GameApp.h"
-
-int main(int argc, char* argv[]) {
-    nibble::GameApp app(argc, argv);
-    app.Open();
-    return QApplication::exec();
-}
