@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan
 # make bench - the benchmarks

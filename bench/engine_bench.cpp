@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole games without a screen: the game on the virtual host, every human
 // decision made by the fixed policy of the Autoplayer, one game after another.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one frame of a card's flight costs to paint: the table of a game in
 // progress, the flying card moved one step, and the repaint that follows.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the game (startup_probe, the game's main with a stopwatch) again and
 // again: the time from launching the process to the first painted frame of the
 // title screen, and the peak memory of the process, at the title and while a

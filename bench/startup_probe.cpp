@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game as it starts (the same GameApp as the game's main), with a stopwatch: once the title screen has been
 // painted for the first time, prints the monotonic clock and leaves (the
 // launcher, startup_bench, times the whole process). With "play", it then

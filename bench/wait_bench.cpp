@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's waits on the real event loop, side by side with two naive loops:
 // a card's 40-step flight (400 ms at best), a 300 ms pause, the CPU they cost,
 // and the CPU of a window that sits waiting for a click.

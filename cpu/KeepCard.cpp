@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cpu/KeepCard.h"
 
 #include <vector>

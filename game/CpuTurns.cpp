@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cpu/CpuPlans.h"
 #include "game/Game.h"
 #include "model/Pacing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "cpu/KeepCard.h"
 #include "game/Game.h"
 #include "game/MoveGuard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/Game.h"
 #include "rules/FieldKind.h"
 #include "model/Pacing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/Random.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nibblewick: a card game of sweets for one player against three computers.
 #include "qt/GameApp.h"
 

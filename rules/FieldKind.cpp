@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/FieldKind.h"
 
 #include "model/GameState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/Scoring.h"
 
 #include <algorithm>

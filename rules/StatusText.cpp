@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/StatusText.h"
 
 #include "model/GameState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rules/WinnerText.h"
 
 #include "model/GameState.h"

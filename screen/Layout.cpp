@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of the window: every element's place, size, picture, caption and
 // font, in stacking order from the front.
 #include <string>

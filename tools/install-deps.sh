@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building, running and testing the game needs on Debian 12:
 # the Debian packages that are missing, and the Caprasimo font from npm.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays one whole game in the real window under Xvfb, with mouse clicks sent by
 # xdotool, and takes screenshots on the way: the keep choice, the first turn,
 # a treat phase and the winner box. The human always draws and takes the

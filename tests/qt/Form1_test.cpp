@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/Form1.h"
 
 #include <gtest/gtest.h>

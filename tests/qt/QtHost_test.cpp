@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/QtHost.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "qt/TableView.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs nibblewick-script on SCRIPT with a fixed seed: it must exit 0, print one
 # line per event and end the program on the script's last line.
 execute_process(COMMAND ${DRIVER} --seed 7 ${SCRIPT}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/monkey/Monkey.h"
 
 #include <algorithm>

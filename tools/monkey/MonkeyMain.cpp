@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nibblewick-monkey: random clicks on the virtual host for as long as asked,
 // the game's invariants checked after every event.
 //

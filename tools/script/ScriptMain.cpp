@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // nibblewick-script: plays the game from a script of clicks on a virtual clock.
 #include <iostream>
 #include <string>

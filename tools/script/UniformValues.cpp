@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/script/UniformValues.h"
 
 #include <charconv>
