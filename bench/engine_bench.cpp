@@ -7,8 +7,8 @@
 #include <cstdio>
 
 #include "game/Game.h"
-#include "tools/sim/Autoplayer.h"
 #include "host/VirtualHost.h"
+#include "tools/sim/Autoplayer.h"
 
 namespace {
 

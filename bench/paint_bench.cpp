@@ -11,11 +11,11 @@
 #include <string>
 
 #include "game/Game.h"
-#include "tools/sim/Autoplayer.h"
-#include "model/Pacing.h"
 #include "host/VirtualHost.h"
+#include "model/Pacing.h"
 #include "qt/Fonts.h"
 #include "qt/TableView.h"
+#include "tools/sim/Autoplayer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The game as it starts (the same GameApp as the game's main), with a stopwatch: once the title screen has been
-// painted for the first time, prints the monotonic clock and leaves (the
-// launcher, startup_bench, times the whole process). With "play", it then
-// starts a game and lets a fixed policy click through it for a few seconds
-// before it leaves, so that the launcher sees the memory of a game in progress.
+// The game as it starts (the same GameApp as the game's main), with a stopwatch: once the title
+// screen has been painted for the first time, prints the monotonic clock and leaves (the launcher,
+// startup_bench, times the whole process). With "play", it then starts a game and lets a fixed
+// policy click through it for a few seconds before it leaves, so that the launcher sees the memory
+// of a game in progress.
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "tools/sim/Autoplayer.h"
 #include "qt/GameApp.h"
+#include "tools/sim/Autoplayer.h"
 
 namespace {
 

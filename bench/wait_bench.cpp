@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "game/Game.h"
-#include "model/Random.h"
 #include "model/Pacing.h"
+#include "model/Random.h"
 #include "qt/Fonts.h"
 #include "qt/Form1.h"
 #include "qt/QtHost.h"

@@ -27,7 +27,8 @@ void Game::MoveCards(int16_t from, int16_t to, int16_t n) {
     b.SetPosition(flying, b.Left(b.picCard[from]), b.Top(b.picCard[from]));
     b.Show(flying);
     // Never more than the source holds, and never past the 16-bit limit.
-    n = std::min({n, state_.cardCount[from], static_cast<int16_t>(kCountLimit - state_.cardCount[to])});
+    n = std::min(
+        {n, state_.cardCount[from], static_cast<int16_t>(kCountLimit - state_.cardCount[to])});
     state_.cardCount[from] = static_cast<int16_t>(state_.cardCount[from] - n);
     state_.cardCount[to] = static_cast<int16_t>(state_.cardCount[to] + n);
     if (state_.cardCount[from] > 0) {

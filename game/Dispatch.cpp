@@ -25,13 +25,20 @@ void Game::Click(ElementId element) {
     const Element& e = board_[element];
     const int index = e.index;
     Deliver([&] {
-        if (element == board_.cmdStart) cmdStart_Click();
-        else if (element == board_.cmdEnd) cmdEnd_Click();
-        else if (element == board_.cmdOk) cmdOk_Click();
-        else if (element == board_.picPool) picPool_Click();
-        else if (e.baseName == "picCard") picCard_Click(index);
-        else if (e.baseName == "imgFieldSelect") imgFieldSelect_Click(index);
-        else if (e.baseName == "picActionArea") picActionArea_Click(index);
+        if (element == board_.cmdStart)
+            cmdStart_Click();
+        else if (element == board_.cmdEnd)
+            cmdEnd_Click();
+        else if (element == board_.cmdOk)
+            cmdOk_Click();
+        else if (element == board_.picPool)
+            picPool_Click();
+        else if (e.baseName == "picCard")
+            picCard_Click(index);
+        else if (e.baseName == "imgFieldSelect")
+            imgFieldSelect_Click(index);
+        else if (e.baseName == "picActionArea")
+            picActionArea_Click(index);
         // Every other element swallows the click.
     });
 }
@@ -54,12 +61,23 @@ void Game::cmdEnd_Click() { host_.EndProgram(); }
 // One button, whose meaning follows the phase.
 void Game::cmdOk_Click() {
     switch (state_.phase) {
-        case PhaseKeepChoice: ConfirmKeep(); break;
-        case PhaseYourTurn: CallTreat(); break;
-        case PhaseYourChoice: ConfirmChoice(); break;
-        case PhaseFieldSelect: ConfirmFieldKinds(); break;
-        case PhaseGameOver: NewGame(); break;
-        default: break;
+        case PhaseKeepChoice:
+            ConfirmKeep();
+            break;
+        case PhaseYourTurn:
+            CallTreat();
+            break;
+        case PhaseYourChoice:
+            ConfirmChoice();
+            break;
+        case PhaseFieldSelect:
+            ConfirmFieldKinds();
+            break;
+        case PhaseGameOver:
+            NewGame();
+            break;
+        default:
+            break;
     }
 }
 
@@ -95,8 +113,10 @@ void Game::picCard_Click(int index) {
             b.Hide(b.imgFieldSelect[k]);
             int shown = 0;
             for (int i = 0; i < kKinds; ++i) {
-                if (shown >= 2) b.Hide(b.imgFieldSelect[i]);
-                else if (b.IsVisible(b.imgFieldSelect[i])) ++shown;
+                if (shown >= 2)
+                    b.Hide(b.imgFieldSelect[i]);
+                else if (b.IsVisible(b.imgFieldSelect[i]))
+                    ++shown;
             }
             b.Show(b.imgFieldSelect[k]);
             return;
@@ -109,7 +129,8 @@ void Game::picCard_Click(int index) {
             state_.chosenTarget[0] = static_cast<int16_t>(k);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 

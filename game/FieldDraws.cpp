@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game.h"
-#include "rules/FieldKind.h"
 #include "model/Pacing.h"
+#include "rules/FieldKind.h"
 
 namespace nibble {
 

@@ -33,7 +33,7 @@ public:
     // Dispatch.cpp: where each event goes, by element and by phase.
     void Form_Load();
     void ClickAt(double xTwips, double yTwips);  // routed through the Board's hit-testing
-    void Click(ElementId element);              // the element's own click handler, if any
+    void Click(ElementId element);               // the element's own click handler, if any
     void Menu_Click(int index);
     void Form_QueryUnload();
     void cmdStart_Click();
@@ -102,9 +102,9 @@ private:
     // Ignores clicks that would start a second move while one is still running.
     struct MoveGuard;
     struct Running {
-        bool humanMove = false;      // a draw, a placement or a "Treat Me!" call
-        bool keepConfirm = false;    // the kept card is flying to its place
-        bool fieldConfirm = false;   // the three Field kinds are being confirmed
+        bool humanMove = false;     // a draw, a placement or a "Treat Me!" call
+        bool keepConfirm = false;   // the kept card is flying to its place
+        bool fieldConfirm = false;  // the three Field kinds are being confirmed
     };
 
     GameState state_;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/Game.h"
-#include "rules/WinnerText.h"
 #include "model/Pacing.h"
 #include "rules/Scoring.h"
+#include "rules/WinnerText.h"
 namespace nibble {
 
 // The keep cards are opened and counted, and the winners are named.

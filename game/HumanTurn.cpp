@@ -30,8 +30,10 @@ void Game::CallTreat() {
     int kinds = 0;
     for (int k = 0; k < kKinds; ++k)
         if (state_.cardCount[FieldCell(k)] > 0) ++kinds;
-    if (kinds >= 4) ShowStatus(PhaseFieldSelect);
-    else OpenCallersChoice();
+    if (kinds >= 4)
+        ShowStatus(PhaseFieldSelect);
+    else
+        OpenCallersChoice();
     ShowOkAfterPause();
 }
 

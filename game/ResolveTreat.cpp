@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game.h"
-#include "rules/Scoring.h"
 #include "model/Pacing.h"
+#include "rules/Scoring.h"
 
 namespace nibble {
 
@@ -35,13 +35,15 @@ void Game::ResolveTreat() {
                 const int q = (caller + j) % kPlayers;
                 const auto theirs = static_cast<int16_t>(Cell(q, t));
                 if (s.chosenTarget[q] != t || s.cardCount[theirs] <= 0) continue;
-                const int16_t n = SnatchAmount(s.cardCount[mine], s.cardCount[theirs], s.chosenAction[q]);
+                const int16_t n =
+                    SnatchAmount(s.cardCount[mine], s.cardCount[theirs], s.chosenAction[q]);
                 MoveCards(theirs, mine, n);
             }
         }
     }
     for (int p = 0; p < kPlayers; ++p)
-        for (ElementId e : {b.picTarget[p], b.lblTarget[p], b.picAction[p], b.lblAction[p]}) b.Hide(e);
+        for (ElementId e : {b.picTarget[p], b.lblTarget[p], b.picAction[p], b.lblAction[p]})
+            b.Hide(e);
     for (int k = 0; k < kKinds; ++k) {
         s.cardCount[FieldCell(k)] = 0;
         s.fieldPlan[k] = 0;

@@ -4,13 +4,13 @@
 // Every pause and motion of the game, named once.
 namespace nibble::pacing {
 
-inline constexpr double kStepMs = 10;            // one motion step
-inline constexpr int kFlySteps = 40;             // a card to or from the pool, Field or keep place
-inline constexpr int kMoveCardsSteps = 60;       // cards from one count cell to another
-inline constexpr int kDealFanSteps = 8;          // each further card of the deal's fan
-inline constexpr int kEatSteps = 40;             // the eaten cards flying to the eating face
-inline constexpr double kPauseMs = 300;          // after a choice is shown or revealed
+inline constexpr double kStepMs = 10;       // one motion step
+inline constexpr int kFlySteps = 40;        // a card to or from the pool, Field or keep place
+inline constexpr int kMoveCardsSteps = 60;  // cards from one count cell to another
+inline constexpr int kDealFanSteps = 8;     // each further card of the deal's fan
+inline constexpr int kEatSteps = 40;        // the eaten cards flying to the eating face
+inline constexpr double kPauseMs = 300;     // after a choice is shown or revealed
 inline constexpr double kEmptyTargetPauseMs = 600;  // a Target whose Field cards are gone
-inline constexpr float kDealFanOffset = 200;     // twips right and down between fanned cards
+inline constexpr float kDealFanOffset = 200;        // twips right and down between fanned cards
 
 }  // namespace nibble::pacing

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "screen/Board.h"
 #include "qt/PictureCache.h"
+#include "screen/Board.h"
 
 namespace nibble {
 

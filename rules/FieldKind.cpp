@@ -17,8 +17,7 @@ std::array<int16_t, 5> FieldKindWeights(std::span<const int16_t> rows, int p) {
 
 std::vector<int16_t> FieldKindCandidates(const std::array<int16_t, 5>& weights) {
     std::vector<int16_t> list;
-    for (int16_t kind = 0; kind < kKinds; ++kind)
-        list.insert(list.end(), weights[kind] + 1, kind);
+    for (int16_t kind = 0; kind < kKinds; ++kind) list.insert(list.end(), weights[kind] + 1, kind);
     return list;
 }
 

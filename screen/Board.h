@@ -15,8 +15,8 @@ namespace nibble {
 
 // Screen positions are twips, 15 to a pixel, from the top left of the client area.
 inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kWindowWidthTwips = 11880;   // 792 px
-inline constexpr int kWindowHeightTwips = 8490;   // 566 px
+inline constexpr int kWindowWidthTwips = 11880;  // 792 px
+inline constexpr int kWindowHeightTwips = 8490;  // 566 px
 inline constexpr int kWindowWidthPixels = kWindowWidthTwips / kTwipsPerPixel;
 inline constexpr int kWindowHeightPixels = kWindowHeightTwips / kTwipsPerPixel;
 
@@ -43,14 +43,14 @@ struct RectF {
 
 // One element of the window: a picture, a label, a button or a container.
 struct Element {
-    std::string name;       // as printed: "picCard(20)", "lblFoot"
-    std::string baseName;   // "picCard"
-    int16_t index = -1;     // position in its element array, -1 for a single element
+    std::string name;      // as printed: "picCard(20)", "lblFoot"
+    std::string baseName;  // "picCard"
+    int16_t index = -1;    // position in its element array, -1 for a single element
     ElementKind kind = ElementKind::Picture;
     ElementId parent = kNoElement;  // a container, or none for the window itself
     float left = 0, top = 0;        // inside the parent; pictures move fractionally
     int16_t width = 0, height = 0;
-    bool visible = true;            // the element's own flag
+    bool visible = true;  // the element's own flag
     Picture picture = Picture::None;
     std::string caption;
     FontRole font = FontRole::None;
@@ -89,7 +89,9 @@ public:
     ElementId ElementAt(double x, double y) const;
 
     // Told the window area (twips) of every visible change.
-    void SetObserver(std::function<void(const RectF&)> observer) { observer_ = std::move(observer); }
+    void SetObserver(std::function<void(const RectF&)> observer) {
+        observer_ = std::move(observer);
+    }
 
     // Named elements.
     ElementId picTitle, Picture1, cmdStart, cmdEnd, Picture4, Label1;

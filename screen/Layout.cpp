@@ -25,14 +25,16 @@ constexpr const char* kPlayerNames[4] = {"You", "Com1", "Com2", "Com3"};
 // A hand is three cards over two; the Field row uses the same places from its own origin.
 constexpr Point kFieldOrigin = {4440, 600};
 constexpr Point kCardOffset[5] = {{240, 480}, {1080, 480}, {1920, 480}, {240, 2040}, {1080, 2040}};
-constexpr Point kTimesOffset[5] = {{240, 1680}, {1080, 1680}, {1920, 1680}, {240, 3240}, {1080, 3240}};
-constexpr Point kCountOffset[5] = {{480, 1560}, {1320, 1560}, {2160, 1560}, {480, 3120}, {1320, 3120}};
+constexpr Point kTimesOffset[5] = {
+    {240, 1680}, {1080, 1680}, {1920, 1680}, {240, 3240}, {1080, 3240}};
+constexpr Point kCountOffset[5] = {
+    {480, 1560}, {1320, 1560}, {2160, 1560}, {480, 3120}, {1320, 3120}};
 constexpr Point kKeepOffset = {1920, 2040};
 constexpr Point kTargetOffset = {3000, 480};
 constexpr Point kActionOffset = {3000, 2040};
 
-constexpr Picture kKindPicture[5] = {Picture::Kind0, Picture::Kind1, Picture::Kind2,
-                                     Picture::Kind3, Picture::Kind4};
+constexpr Picture kKindPicture[5] = {Picture::Kind0, Picture::Kind1, Picture::Kind2, Picture::Kind3,
+                                     Picture::Kind4};
 constexpr Picture kBannerPicture[4] = {Picture::Banner0, Picture::Banner1, Picture::Banner2,
                                        Picture::Banner3};
 
@@ -59,13 +61,15 @@ public:
         board_.elements_.push_back(std::move(e));
         return static_cast<ElementId>(board_.elements_.size() - 1);
     }
-    ElementId Picture(const char* name, int index, ElementId parent, int left, int top,
-                      int width, int height, nibble::Picture picture) {
-        const ElementId id = Add(name, index, ElementKind::Picture, parent, left, top, width, height);
+    ElementId Picture(const char* name, int index, ElementId parent, int left, int top, int width,
+                      int height, nibble::Picture picture) {
+        const ElementId id =
+            Add(name, index, ElementKind::Picture, parent, left, top, width, height);
         board_.elements_[id].picture = picture;
         return id;
     }
-    ElementId Card(const char* name, int index, ElementId parent, Point at, nibble::Picture picture) {
+    ElementId Card(const char* name, int index, ElementId parent, Point at,
+                   nibble::Picture picture) {
         return Picture(name, index, parent, at.x, at.y, kCardWidth, kCardHeight, picture);
     }
     ElementId Text(const char* name, int index, ElementKind kind, ElementId parent, int left,
@@ -130,15 +134,17 @@ void LayoutBuilder::Build() {
         const Point o = kPanelOrigin[p];
         for (int k = 0; k < 5; ++k) {
             const Point at = {o.x + kCardOffset[k].x, o.y + kCardOffset[k].y};
-            if (p == 0) b.imgKeepSelect[k] = Card("imgKeepSelect", k, kWindow, {0, 0}, Picture::Frame);
+            if (p == 0)
+                b.imgKeepSelect[k] = Card("imgKeepSelect", k, kWindow, {0, 0}, Picture::Frame);
             b.picCard[5 * p + k] = Card("picCard", 5 * p + k, kWindow, at, kKindPicture[k]);
             if (p == 0) Adopt(b.imgKeepSelect[k], b.picCard[k]);
         }
-        b.picRev[p] = Card("picRev", p, kWindow, {o.x + kKeepOffset.x, o.y + kKeepOffset.y}, Picture::Back);
-        b.picTarget[p] = Card("picTarget", p, kWindow, {o.x + kTargetOffset.x, o.y + kTargetOffset.y},
-                              Picture::Action0);
-        b.picAction[p] = Card("picAction", p, kWindow, {o.x + kActionOffset.x, o.y + kActionOffset.y},
-                              Picture::Action1);
+        b.picRev[p] =
+            Card("picRev", p, kWindow, {o.x + kKeepOffset.x, o.y + kKeepOffset.y}, Picture::Back);
+        b.picTarget[p] = Card("picTarget", p, kWindow,
+                              {o.x + kTargetOffset.x, o.y + kTargetOffset.y}, Picture::Action0);
+        b.picAction[p] = Card("picAction", p, kWindow,
+                              {o.x + kActionOffset.x, o.y + kActionOffset.y}, Picture::Action1);
     }
 
     // 6. The button, the pool, the action cards and the status strip.
@@ -168,17 +174,23 @@ void LayoutBuilder::Build() {
                                   align, kPanelYellow));
             return labels.back();
         };
-        b.lblName[p] = panelText("lblName", p, 240, 0, 1215, 375, kPlayerNames[p], FontRole::Cooper, Align::Left);
-        panelText("Label5", kPointLabelIndex[p], 2640, 0, 615, 375, "pt :", FontRole::Cooper, Align::Left);
-        b.lblPoint[p] = panelText("lblPoint", p, 3240, 0, 615, 375, "999", FontRole::Cooper, Align::Left);
+        b.lblName[p] = panelText("lblName", p, 240, 0, 1215, 375, kPlayerNames[p], FontRole::Cooper,
+                                 Align::Left);
+        panelText("Label5", kPointLabelIndex[p], 2640, 0, 615, 375, "pt :", FontRole::Cooper,
+                  Align::Left);
+        b.lblPoint[p] =
+            panelText("lblPoint", p, 3240, 0, 615, 375, "999", FontRole::Cooper, Align::Left);
         for (int k = 0; k < 5; ++k) {
-            b.lblX[5 * p + k] = panelText("lblX", 5 * p + k, kTimesOffset[k].x, kTimesOffset[k].y, 255,
-                                          255, "×", FontRole::PGothicBold, Align::Left);
-            b.lblCard[5 * p + k] = panelText("lblCard", 5 * p + k, kCountOffset[k].x, kCountOffset[k].y,
-                                             495, 375, "99", FontRole::Cooper, Align::Right);
+            b.lblX[5 * p + k] = panelText("lblX", 5 * p + k, kTimesOffset[k].x, kTimesOffset[k].y,
+                                          255, 255, "×", FontRole::PGothicBold, Align::Left);
+            b.lblCard[5 * p + k] =
+                panelText("lblCard", 5 * p + k, kCountOffset[k].x, kCountOffset[k].y, 495, 375,
+                          "99", FontRole::Cooper, Align::Right);
         }
-        b.lblTarget[p] = panelText("lblTarget", p, 2760, 1560, 1215, 495, "Target", FontRole::Cooper, Align::Center);
-        b.lblAction[p] = panelText("lblAction", p, 2760, 3120, 1215, 375, "Action", FontRole::Cooper, Align::Center);
+        b.lblTarget[p] = panelText("lblTarget", p, 2760, 1560, 1215, 495, "Target",
+                                   FontRole::Cooper, Align::Center);
+        b.lblAction[p] = panelText("lblAction", p, 2760, 3120, 1215, 375, "Action",
+                                   FontRole::Cooper, Align::Center);
         const ElementId panel = Picture("Picture3", kPanelIndex[p], kWindow, kPanelOrigin[p].x,
                                         kPanelOrigin[p].y, 3975, 3615, Picture::Panel);
         b.Picture3[kPanelIndex[p]] = panel;

@@ -10,13 +10,24 @@ namespace nibble {
 // element already shows; nothing is loaded while playing.
 enum class Picture : uint8_t {
     None,
-    Kind0, Kind1, Kind2, Kind3, Kind4,
+    Kind0,
+    Kind1,
+    Kind2,
+    Kind3,
+    Kind4,
     Back,
-    Action0, Action1,
+    Action0,
+    Action1,
     Frame,
-    Chef, Eat,
-    Panel, Title, Logo,
-    Banner0, Banner1, Banner2, Banner3,
+    Chef,
+    Eat,
+    Panel,
+    Title,
+    Logo,
+    Banner0,
+    Banner1,
+    Banner2,
+    Banner3,
 };
 
 inline constexpr int kPictureCount = 19;

@@ -71,7 +71,8 @@ protected:
     GameState& MutableState() { return game_.State(); }
     Board& B() { return game_.Screen(); }
     int RowSum(int row) const {
-        return std::accumulate(S().cardCount.begin() + 5 * row, S().cardCount.begin() + 5 * row + 5, 0);
+        return std::accumulate(S().cardCount.begin() + 5 * row, S().cardCount.begin() + 5 * row + 5,
+                               0);
     }
     bool Showing(ElementId id) const { return game_.Screen().IsVisible(id); }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "screen/Board.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "screen/Board.h"
 
 namespace nibble {
 namespace {
@@ -16,15 +16,15 @@ TEST(Layout, PlacesElementsWhereTheTableSays) {
         double left, top, width, height;  // in window twips
     };
     const Case cases[] = {
-        {"picCard", 2, 2040, 1080, 735, 1050},      {"picAction", 2, 10680, 6480, 735, 1050},
-        {"picCard", 20, 4680, 1080, 735, 1050},     {"picCard", 24, 5520, 2640, 735, 1050},
-        {"picCard", 18, 360, 6480, 735, 1050},      {"picRev", 1, 9600, 2640, 735, 1050},
-        {"picTarget", 3, 3120, 4920, 735, 1050},    {"lblCard", 7, 9840, 2160, 495, 375},
-        {"lblX", 13, 7920, 7680, 255, 255},          {"lblPoint", 0, 3360, 600, 615, 375},
-        {"lblTarget", 1, 10440, 2160, 1215, 495},    {"lblCard", 22, 6600, 2160, 495, 375},
-        {"lblX", 23, 4680, 3840, 255, 255},          {"picPool", -1, 4680, 4320, 735, 1050},
-        {"picShefu", -1, 4680, 4320, 735, 1050},     {"lblPool", -1, 5400, 4920, 495, 375},
-        {"picActionArea", 1, 5880, 6000, 735, 1050}, {"imgActionSelect", 1, 5880, 6000, 735, 1050},
+        {"picCard", 2, 2040, 1080, 735, 1050},        {"picAction", 2, 10680, 6480, 735, 1050},
+        {"picCard", 20, 4680, 1080, 735, 1050},       {"picCard", 24, 5520, 2640, 735, 1050},
+        {"picCard", 18, 360, 6480, 735, 1050},        {"picRev", 1, 9600, 2640, 735, 1050},
+        {"picTarget", 3, 3120, 4920, 735, 1050},      {"lblCard", 7, 9840, 2160, 495, 375},
+        {"lblX", 13, 7920, 7680, 255, 255},           {"lblPoint", 0, 3360, 600, 615, 375},
+        {"lblTarget", 1, 10440, 2160, 1215, 495},     {"lblCard", 22, 6600, 2160, 495, 375},
+        {"lblX", 23, 4680, 3840, 255, 255},           {"picPool", -1, 4680, 4320, 735, 1050},
+        {"picShefu", -1, 4680, 4320, 735, 1050},      {"lblPool", -1, 5400, 4920, 495, 375},
+        {"picActionArea", 1, 5880, 6000, 735, 1050},  {"imgActionSelect", 1, 5880, 6000, 735, 1050},
         {"imgFieldSelect", 2, 6360, 1080, 735, 1050}, {"cmdOk", -1, 4800, 7320, 2055, 495},
         {"picStatus", 3, 120, 0, 3330, 555},          {"lblFoot", -1, 120, 8160, 11655, 375},
         {"Picture3", 2, 7680, 4440, 3975, 3615},      {"Label5", 18, 10320, 4440, 615, 375},

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "cpu/CpuSteps.h"
 #include "model/GameState.h"
 #include "model/Random.h"
-#include "cpu/CpuSteps.h"
 
 namespace nibble::cpu::test {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/Game.h"
 #include "cpu/CpuPlans.h"
 #include "cpu/CpuSteps.h"
+#include "game/Game.h"
+#include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "tools/sim/Invariants.h"
-#include "host/VirtualHost.h"
 
 namespace nibble::testing {
 namespace {

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
+#include "tools/monkey/Monkey.h"
 
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "game/Game.h"
-#include "tools/monkey/Monkey.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace nibble::testing {

@@ -15,7 +15,8 @@ TEST_F(NewGame, DealsSixEachAndWaitsForTheKeepChoice) {
     EXPECT_EQ(RowSum(0), 6);
     for (int p = 1; p < 4; ++p) {
         EXPECT_EQ(RowSum(p), 5);
-        EXPECT_EQ(std::accumulate(S().keepMark.begin() + 5 * p, S().keepMark.begin() + 5 * p + 5, 0), 1);
+        EXPECT_EQ(
+            std::accumulate(S().keepMark.begin() + 5 * p, S().keepMark.begin() + 5 * p + 5, 0), 1);
     }
     EXPECT_EQ(RowSum(4), 0);
     EXPECT_FALSE(Showing(B().picTitle));
@@ -94,9 +95,8 @@ TEST(CpuKeep, TakesTheMostHeldKindAndDrawsOnlyAmongSmallTies) {
         std::size_t draws;
     };
     const Case cases[] = {
-        {{2, 2, 2, 0, 0}, 0.0f, 0, 1},  {{2, 2, 2, 0, 0}, 0.5f, 1, 1},
-        {{2, 2, 2, 0, 0}, 0.9f, 2, 1},  {{4, 1, 1, 0, 0}, 0.9f, 0, 0},
-        {{0, 1, 1, 1, 3}, 0.9f, 4, 1},  {{0, 0, 0, 0, 6}, 0.9f, 4, 0},
+        {{2, 2, 2, 0, 0}, 0.0f, 0, 1}, {{2, 2, 2, 0, 0}, 0.5f, 1, 1}, {{2, 2, 2, 0, 0}, 0.9f, 2, 1},
+        {{4, 1, 1, 0, 0}, 0.9f, 0, 0}, {{0, 1, 1, 1, 3}, 0.9f, 4, 1}, {{0, 0, 0, 0, 6}, 0.9f, 4, 0},
     };
     for (const Case& c : cases) {
         FixedRandom rng({c.u});

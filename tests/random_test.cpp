@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
+#include "model/Random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include "model/Random.h"
-
 namespace nibble {
 namespace {
 
 // Value u that makes RandomInt(lo, hi) return r: the middle of r's share of [0, 1).
-float For(int r, int lo, int hi) { return (static_cast<float>(r - lo) + 0.5f) / static_cast<float>(hi - lo + 1); }
+float For(int r, int lo, int hi) {
+    return (static_cast<float>(r - lo) + 0.5f) / static_cast<float>(hi - lo + 1);
+}
 
 TEST(RandomInt, StaysInItsRangeAndTakesOneValueEachTime) {
     struct Case {
@@ -20,8 +22,8 @@ TEST(RandomInt, StaysInItsRangeAndTakesOneValueEachTime) {
         int16_t expected;
     };
     const Case cases[] = {
-        {3, 3, 0.0f, 3},       {3, 3, 0.99999994f, 3}, {0, 4, 0.0f, 0},  {0, 4, 0.19999999f, 0},
-        {0, 4, 0.2f, 1},       {0, 4, 0.99999994f, 4}, {1, 27, 0.0f, 1}, {9, 20, 0.99999994f, 20},
+        {3, 3, 0.0f, 3},   {3, 3, 0.99999994f, 3}, {0, 4, 0.0f, 0},  {0, 4, 0.19999999f, 0},
+        {0, 4, 0.2f, 1},   {0, 4, 0.99999994f, 4}, {1, 27, 0.0f, 1}, {9, 20, 0.99999994f, 20},
         {0, -1, 0.75f, 0},  // an empty range still takes a value and gives 0
     };
     for (const Case& c : cases) {

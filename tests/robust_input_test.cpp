@@ -97,7 +97,9 @@ TEST_F(HumanMoves, InputDuringTheEatenKindsFlightIsIgnored) {
     for (int k = 0; k < 5; ++k) {
         s.cardCount[FieldCell(k)] = static_cast<int16_t>(k + 1);
         B().SetCaption(B().lblCard[FieldCell(k)], std::to_string(k + 1));
-        for (ElementId e : {B().picCard[FieldCell(k)], B().lblCard[FieldCell(k)], B().lblX[FieldCell(k)]}) B().Show(e);
+        for (ElementId e :
+             {B().picCard[FieldCell(k)], B().lblCard[FieldCell(k)], B().lblX[FieldCell(k)]})
+            B().Show(e);
     }
     ClickOn(B().cmdOk);  // "Treat Me!"
     ASSERT_EQ(S().phase, PhaseFieldSelect);
@@ -121,12 +123,13 @@ TEST_F(HumanMoves, TheThreeKindsNeedExactlyThreeFrames) {
     GameState& s = MutableState();
     for (int k = 0; k < 4; ++k) {
         s.cardCount[FieldCell(k)] = 2;
-        for (ElementId e : {B().picCard[FieldCell(k)], B().lblCard[FieldCell(k)], B().lblX[FieldCell(k)]}) B().Show(e);
+        for (ElementId e :
+             {B().picCard[FieldCell(k)], B().lblCard[FieldCell(k)], B().lblX[FieldCell(k)]})
+            B().Show(e);
     }
     ClickOn(B().cmdOk);
     ASSERT_EQ(S().phase, PhaseFieldSelect);
-    EXPECT_EQ(B().Caption(B().lblFoot),
-              "フィールドのお菓子を３種類選択してください。");
+    EXPECT_EQ(B().Caption(B().lblFoot), "フィールドのお菓子を３種類選択してください。");
     EXPECT_TRUE(Showing(B().picStatus[1]));
     ClickOn(B().cmdOk);
     ASSERT_EQ(host_.Messages().size(), 1u);

@@ -12,7 +12,8 @@ protected:
         B().Hide(B().picTitle);
         for (int c = 0; c < 25; ++c) {
             B().SetCaption(B().lblCard[c], std::to_string(counts[c]));
-            for (ElementId e : {B().picCard[c], B().lblCard[c], B().lblX[c]}) B().SetVisible(e, counts[c] > 0);
+            for (ElementId e : {B().picCard[c], B().lblCard[c], B().lblX[c]})
+                B().SetVisible(e, counts[c] > 0);
         }
         for (ElementId buf : B().picBuf) B().Hide(buf);
     }
@@ -51,7 +52,8 @@ TEST_F(Rules, EatEffectFliesOnlyShownEmptyFieldCellsAndAlwaysTakesFortySteps) {
     counts[FieldCell(1)] = 2;
     counts[FieldCell(3)] = 5;
     Lay(counts);
-    for (int k : {0, 2, 4}) B().Show(B().picCard[FieldCell(k)]);  // shown at 0, as once the pool is empty
+    for (int k : {0, 2, 4})
+        B().Show(B().picCard[FieldCell(k)]);  // shown at 0, as once the pool is empty
     timed_.At(200, [this] {
         for (int k : {0, 2, 4}) EXPECT_TRUE(Showing(B().picBuf[k]));
         EXPECT_FALSE(Showing(B().picBuf[1]));
@@ -147,11 +149,31 @@ TEST_F(Rules, SnatchEdgeCases) {
         int16_t field0;
     };
     const Case cases[] = {
-        {"all four take the Field: the caller gets it all", {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {3, 0, 0, 0}, 3},
+        {"all four take the Field: the caller gets it all",
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         {3, 0, 0, 0},
+         3},
         {"equal counts snatch one", {0, 2, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}, {0, 2, 0, 0}, 0},
-        {"equal counts snatch one from a Field taker", {2, 2, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {1, 3, 0, 0}, 0},
-        {"a victim holding one gives only one", {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 1}, {0, 1, 0, 0}, 0},
-        {"two victims, the earlier first, then with the new count", {2, 2, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 1, 3, 0}, 0},
+        {"equal counts snatch one from a Field taker",
+         {2, 2, 0, 0},
+         {0, 1, 0, 0},
+         {0, 0, 1, 1},
+         {1, 3, 0, 0},
+         0},
+        {"a victim holding one gives only one",
+         {1, 0, 0, 0},
+         {0, 1, 0, 0},
+         {0, 0, 1, 1},
+         {0, 1, 0, 0},
+         0},
+        {"two victims, the earlier first, then with the new count",
+         {2, 2, 0, 0},
+         {0, 0, 1, 0},
+         {0, 0, 0, 1},
+         {0, 1, 3, 0},
+         0},
         {"no victim, nothing taken", {0, 0, 0, 4}, {0, 0, 0, 1}, {1, 1, 1, 0}, {0, 0, 0, 4}, 0},
     };
     for (const Case& c : cases) {
@@ -169,7 +191,8 @@ TEST_F(Rules, SnatchEdgeCases) {
             s.chosenAction[p] = c.action[p];
         }
         game_.ResolveTreat();
-        for (int p = 0; p < 4; ++p) EXPECT_EQ(S().cardCount[Cell(p, 0)], c.expected[p]) << "player " << p;
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(S().cardCount[Cell(p, 0)], c.expected[p]) << "player " << p;
     }
 }
 

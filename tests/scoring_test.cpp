@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "rules/Scoring.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 
-#include "rules/WinnerText.h"
 #include "rules/FieldKind.h"
-#include "rules/Scoring.h"
+#include "rules/WinnerText.h"
 
 namespace nibble {
 namespace {

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "game/Game.h"
-#include "tools/sim/Autoplayer.h"
-#include "tools/script/ScriptRunner.h"
 #include "host/VirtualHost.h"
+#include "tools/script/ScriptRunner.h"
+#include "tools/sim/Autoplayer.h"
 
 namespace nibble {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(ScriptedGames, FollowTheRulesFromStartToRestart) {
     ASSERT_EQ(script::RunScriptDriver(args, in, out, err), 0) << err.str();
 
     const std::set<std::pair<int, int>> allowed = {
-        {0, 2}, {2, 4}, {4, 4}, {4, 6}, {4, 10}, {10, 10}, {10, 6}, {6, 4}, {6, 6}, {6, 90}, {90, 2},
+        {0, 2},  {2, 4}, {4, 4}, {4, 6},  {4, 10}, {10, 10},
+        {10, 6}, {6, 4}, {6, 6}, {6, 90}, {90, 2},
     };
     std::istringstream lines(out.str());
     std::string text;
@@ -75,7 +76,8 @@ TEST_F(ScriptedGames, FollowTheRulesFromStartToRestart) {
 
         const auto& elements = line["elements"];
         int banners = 0;
-        for (int i = 0; i < 4; ++i) banners += elements.contains("picStatus(" + std::to_string(i) + ")");
+        for (int i = 0; i < 4; ++i)
+            banners += elements.contains("picStatus(" + std::to_string(i) + ")");
         EXPECT_EQ(banners, 1) << line["event"];
 
         const int deckPos = line["deckPos"];
@@ -94,7 +96,8 @@ TEST_F(ScriptedGames, FollowTheRulesFromStartToRestart) {
             std::array<int, 4> scores{};
             int best = 0;
             for (int p = 0; p < 4; ++p) {
-                scores[p] = std::stoi(elements["lblPoint(" + std::to_string(p) + ")"]["text"].get<std::string>());
+                scores[p] = std::stoi(
+                    elements["lblPoint(" + std::to_string(p) + ")"]["text"].get<std::string>());
                 best = std::max(best, scores[p]);
             }
             std::string names;

@@ -25,8 +25,8 @@ TEST_P(WholeGames, PlayToTheEndAndStartAgain) {
 
     // The phases the game rests in, one click after another.
     const std::set<std::pair<int, int>> allowed = {
-        {2, 4}, {4, 4}, {4, 6}, {4, 10}, {4, 90}, {10, 10}, {10, 6},
-        {6, 4}, {6, 6}, {6, 90}, {90, 2},
+        {2, 4},  {4, 4}, {4, 6}, {4, 10}, {4, 90}, {10, 10},
+        {10, 6}, {6, 4}, {6, 6}, {6, 90}, {90, 2},
     };
     int gamesOver = 0;
     for (int clicks = 0; clicks < 5000 && gamesOver < 2; ++clicks) {

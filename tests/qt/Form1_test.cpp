@@ -8,8 +8,8 @@
 #include <QtTest/QTest>
 #include <functional>
 
-#include "model/Random.h"
 #include "host/VirtualHost.h"
+#include "model/Random.h"
 #include "qt/QtHost.h"
 
 namespace nibble {

@@ -10,10 +10,10 @@
 #include <variant>
 
 #include "game/Game.h"
-#include "model/Random.h"
-#include "tools/sim/Invariants.h"
-#include "tools/script/ScriptParser.h"
 #include "host/VirtualHost.h"
+#include "model/Random.h"
+#include "tools/script/ScriptParser.h"
+#include "tools/sim/Invariants.h"
 
 namespace nibble::monkey {
 

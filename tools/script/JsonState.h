@@ -6,10 +6,10 @@
 #include <span>
 #include <string>
 
-#include "model/GameState.h"
-#include "tools/script/ScriptEvent.h"
-#include "screen/Board.h"
 #include "host/VirtualHost.h"
+#include "model/GameState.h"
+#include "screen/Board.h"
+#include "tools/script/ScriptEvent.h"
 
 namespace nibble::script {
 

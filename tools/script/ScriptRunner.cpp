@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/Game.h"
+#include "host/VirtualHost.h"
 #include "model/Random.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/ScriptCommandLine.h"
 #include "tools/script/ScriptParser.h"
 #include "tools/script/UniformValues.h"
-#include "host/VirtualHost.h"
 
 namespace nibble::script {
 

@@ -10,9 +10,12 @@ void Autoplayer::ClickOn(ElementId id) {
     if (script_ != nullptr) {
         const Board& b = game_.Screen();
         const Element& e = b[id];
-        if (id == b.cmdOk) script_->push_back("ok");
-        else if (id == b.picPool) script_->push_back("pool");
-        else script_->push_back("card " + std::to_string(e.index));
+        if (id == b.cmdOk)
+            script_->push_back("ok");
+        else if (id == b.picPool)
+            script_->push_back("pool");
+        else
+            script_->push_back("card " + std::to_string(e.index));
     }
     const RectF r = game_.Screen().WindowRect(id);
     game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
@@ -30,9 +33,12 @@ bool Autoplayer::Step() {
                 kinds += s.cardCount[FieldCell(k)] > 0 ? 1 : 0;
                 most = std::max<int>(most, s.cardCount[FieldCell(k)]);
             }
-            if (kinds >= 3 && most >= 4) ClickOn(b.cmdOk);
-            else if (s.deckPos < kDeckSize) ClickOn(b.picPool);
-            else ClickOn(b.picCard[FieldCell(s.deckPos % kKinds)]);
+            if (kinds >= 3 && most >= 4)
+                ClickOn(b.cmdOk);
+            else if (s.deckPos < kDeckSize)
+                ClickOn(b.picPool);
+            else
+                ClickOn(b.picCard[FieldCell(s.deckPos % kKinds)]);
             return true;
         }
         case PhaseFieldSelect: {
@@ -41,7 +47,8 @@ bool Autoplayer::Step() {
                 return s.cardCount[FieldCell(x)] > s.cardCount[FieldCell(y)];
             });
             for (int i = 0; i < 3; ++i)
-                if (!b.IsVisible(b.imgFieldSelect[order[i]])) ClickOn(b.picCard[FieldCell(order[i])]);
+                if (!b.IsVisible(b.imgFieldSelect[order[i]]))
+                    ClickOn(b.picCard[FieldCell(order[i])]);
             ClickOn(b.cmdOk);
             return true;
         }

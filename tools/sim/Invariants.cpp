@@ -40,10 +40,12 @@ InvariantChecker::InvariantChecker(const Game& game) : game_(game) {
     // Only the spare card pictures fly; the keep, Target and Action places show
     // whichever card lies there.
     for (const Element& e : layout_.Elements()) {
-        if (e.baseName == "picBuf") freedom_.push_back(Freedom::PictureAndPlace);
+        if (e.baseName == "picBuf")
+            freedom_.push_back(Freedom::PictureAndPlace);
         else if (e.baseName == "picRev" || e.baseName == "picTarget" || e.baseName == "picAction")
             freedom_.push_back(Freedom::Picture);
-        else freedom_.push_back(Freedom::None);
+        else
+            freedom_.push_back(Freedom::None);
     }
 }
 
@@ -63,7 +65,8 @@ std::vector<std::string> InvariantChecker::Check(bool atRest) {
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const Element& now = elements[i];
         const Element& laid = layout_.Elements()[i];
-        if (freedom_[i] != Freedom::PictureAndPlace && (now.left != laid.left || now.top != laid.top))
+        if (freedom_[i] != Freedom::PictureAndPlace &&
+            (now.left != laid.left || now.top != laid.top))
             fail(now.name + " left its place");
         if (freedom_[i] == Freedom::None && now.picture != laid.picture)
             fail(now.name + " shows another picture");
