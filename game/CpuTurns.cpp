@@ -64,16 +64,20 @@ void Game::AdvanceTurn() {
     AdvanceTurn();
 }
 
-void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(state_, rng_); }
+// What the seat in currentPlayer sees: the table and the plans, not the deck
+// or the keep cards.
+cpu::SeatView Game::CurrentSeatView() const {
+    return cpu::ViewOf(state_, ShownScore(state_.currentPlayer));
+}
+
+void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(CurrentSeatView(), rng_); }
 
 void Game::CpuPlanChoices() {
-    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(state_, rng_);
+    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(CurrentSeatView(), rng_);
     state_.cpuTarget = plan.target;
     state_.cpuAction = plan.action;
 }
 
-int16_t Game::CpuDecideTreat() {
-    return cpu::CpuDecideTreat(state_, ShownScore(state_.currentPlayer), rng_);
-}
+int16_t Game::CpuDecideTreat() { return cpu::CpuDecideTreat(CurrentSeatView(), rng_); }
 
 }  // namespace nibble

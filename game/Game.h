@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cpu/SeatView.h"
 #include "host/Host.h"
 #include "model/GameState.h"
 #include "model/Random.h"
@@ -93,6 +94,7 @@ private:
     void OpenYourTurn();
     void ShowCell(int cell);
     int16_t ShownScore(int player) const;
+    cpu::SeatView CurrentSeatView() const;
     int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }
 
     // Runs a handler; a sequence abandoned by a newer game ends here.
