@@ -94,7 +94,7 @@ void Game::NewGame() {
     // The computers set their keep card aside.
     for (int i = 1; i < kPlayers; ++i) {
         const int16_t k =
-            ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
+            cpu::ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
         --state_.cardCount[Cell(i, k)];
         state_.keepMark[Cell(i, k)] = 1;
     }
