@@ -34,9 +34,7 @@ void Game::MoveCards(int16_t from, int16_t to, int16_t n) {
     if (state_.cardCount[from] > 0) {
         b.SetCaption(b.lblCard[from], std::to_string(state_.cardCount[from]));
     } else {
-        b.Hide(b.picCard[from]);
-        b.Hide(b.lblCard[from]);
-        b.Hide(b.lblX[from]);
+        HideCell(from);
     }
     // One card flies however many move; the counts carry the amount. It stays
     // on the destination until the eat effect clears the flying cards.
@@ -59,9 +57,7 @@ void Game::PlayEatEffect() {
         b.SetPosition(b.picBuf[k], b.Left(card), b.Top(card));
         dx[k] = (b.Left(card) - b.Left(b.picTaberu)) / pacing::kEatSteps;
         dy[k] = (b.Top(card) - b.Top(b.picTaberu)) / pacing::kEatSteps;
-        b.Hide(card);
-        b.Hide(b.lblCard[FieldCell(k)]);
-        b.Hide(b.lblX[FieldCell(k)]);
+        HideCell(FieldCell(k));
     }
     // All eaten cards fly together, so one kind or five take the same time.
     for (int step = 0; step < pacing::kEatSteps; ++step) {

@@ -53,14 +53,12 @@ void Game::AdvanceTurn() {
     state_.currentPlayer = (cp + 1) % kPlayers;
     if (state_.currentPlayer == 0) {
         ShowStatus(PhaseYourChoice);
-        b.Show(b.picStatus[2]);
-        b.Hide(b.picStatus[1]);
+        ShowBanner(BannerTreatMe, BannerNormalTurn);
         BeginHumanChoice();
         return;
     }
     ShowStatus(PhaseCpuChoosing);
-    b.Show(b.picStatus[2]);
-    b.Hide(b.picStatus[1]);
+    ShowBanner(BannerTreatMe, BannerNormalTurn);
     AdvanceTurn();
 }
 

@@ -13,11 +13,7 @@ void Game::ResetBoard() {
 
     Board& b = board_;
     b.Show(b.picPool);
-    for (int cell = 0; cell < kCells; ++cell) {
-        b.Hide(b.picCard[cell]);
-        b.Hide(b.lblCard[cell]);
-        b.Hide(b.lblX[cell]);
-    }
+    for (int cell = 0; cell < kCells; ++cell) HideCell(cell);
     for (int p = 0; p < kPlayers; ++p) {
         for (ElementId e : {b.picRev[p], b.picTarget[p], b.picAction[p], b.lblTarget[p],
                             b.lblAction[p], b.picStatus[p]})
@@ -38,7 +34,7 @@ void Game::ResetBoard() {
         b.Hide(b.picActionArea[a]);
         b.Hide(b.imgActionSelect[a]);
     }
-    b.Show(b.picStatus[0]);
+    b.Show(b.picStatus[BannerSetUp]);
     b.Hide(b.cmdOk);
 
     GameState& s = state_;
@@ -133,9 +129,7 @@ void Game::ConfirmKeep() {
             if (state_.cardCount[k] != 0) {
                 b.SetCaption(b.lblCard[k], std::to_string(state_.cardCount[k]));
             } else {
-                b.Hide(b.picCard[k]);
-                b.Hide(b.lblCard[k]);
-                b.Hide(b.lblX[k]);
+                HideCell(k);
             }
             b.Hide(b.imgKeepSelect[k]);
             const ElementId flying = b.picBuf[0];
@@ -166,8 +160,7 @@ void Game::ConfirmKeep() {
     b.Show(b.lblPool);
     ShowScores();
     ShowStatus(PhaseYourTurn);
-    b.Show(b.picStatus[1]);
-    b.Hide(b.picStatus[0]);
+    ShowBanner(BannerNormalTurn, BannerSetUp);
     b.SetCaption(b.cmdOk, "Treat Me!");
     b.Show(b.cmdOk);
 }

@@ -20,6 +20,13 @@ void Game::ShowCell(int cell) {
     b.Show(b.lblCard[cell]);
 }
 
+void Game::HideCell(int cell) {
+    Board& b = board_;
+    b.Hide(b.picCard[cell]);
+    b.Hide(b.lblCard[cell]);
+    b.Hide(b.lblX[cell]);
+}
+
 void Game::DrawFromPool() {
     Board& b = board_;
     int16_t cell = 0;

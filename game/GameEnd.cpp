@@ -12,8 +12,7 @@ namespace nibble {
 void Game::EndGame() {
     Board& b = board_;
     ShowStatus(PhaseKeepOpening);
-    b.Show(b.picStatus[3]);
-    b.Hide(b.picStatus[2]);
+    ShowBanner(BannerGameEnd, BannerTreatMe);
     for (int i = 0; i < kPlayers; ++i) {
         if (state_.abortFlag == -1) return;
         for (int k = 0; k < kKinds; ++k) {

@@ -39,12 +39,10 @@ void Game::CallTreat() {
 
 // The human called "Treat Me!" and chooses first.
 void Game::OpenCallersChoice() {
-    Board& b = board_;
     state_.pickCount = 0;
     state_.currentPlayer = 0;
     ShowStatus(PhaseYourChoice);
-    b.Show(b.picStatus[2]);
-    b.Hide(b.picStatus[1]);
+    ShowBanner(BannerTreatMe, BannerNormalTurn);
     BeginHumanChoice();
 }
 

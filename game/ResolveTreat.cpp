@@ -60,8 +60,7 @@ void Game::ResolveTreat() {
     // The caller's turn ends with a draw, like any normal turn.
     DrawFromPool();
     s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
-    b.Show(b.picStatus[1]);
-    b.Hide(b.picStatus[2]);
+    ShowBanner(BannerNormalTurn, BannerTreatMe);
     if (s.currentPlayer == 0) {
         OpenYourTurn();
         return;
