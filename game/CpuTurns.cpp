@@ -6,6 +6,7 @@
 namespace nibble {
 
 void Game::AdvanceTurn() {
+    // The title was asked for in a wait of the step before: the chain of turns ends here.
     if (state_.abortFlag == -1) return;
     Board& b = board_;
     const int cp = state_.currentPlayer;
@@ -18,12 +19,16 @@ void Game::AdvanceTurn() {
             // and the caller chooses first.
             for (int k = 0; k < kKinds; ++k) state_.cardCount[FieldCell(k)] = state_.fieldPlan[k];
             PlayEatEffect();
+            // The human's clicks do nothing in PhaseCpuTurn; a newer game has thrown out of
+            // the waits, and a title request ends the chain at the next AdvanceTurn.
             ShowStatus(PhaseCpuChoosing);
             state_.pickCount = 0;
             AdvanceTurn();
             return;
         }
         DrawFromPool();
+        // A newer game has thrown out of the flight; after a title request the next
+        // AdvanceTurn ends the chain, or the human's turn opens beneath the title.
         state_.currentPlayer = (cp + 1) % kPlayers;
         if (state_.currentPlayer == 0) {
             OpenYourTurn();
@@ -45,6 +50,8 @@ void Game::AdvanceTurn() {
     b.Show(b.picAction[cp]);
     b.Show(b.lblAction[cp]);
     WaitMs(pacing::kPauseMs);
+    // After a title request in these pauses, ResolveTreat or the next AdvanceTurn stops,
+    // or the human's choice opens beneath the title.
     if (state_.pickCount == 3) {
         ResolveTreat();
         return;

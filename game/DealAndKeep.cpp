@@ -75,6 +75,7 @@ void Game::NewGame() {
         DrawToRow(i);
         MovePicture(first, b.Left(b.picCard[5 * i]), b.Top(b.picCard[5 * i]), pacing::kFlySteps);
         for (int j = 1; j <= 5; ++j) {
+            // The title was asked for during a flight of the deal: abortFlag ends the deal.
             if (state_.abortFlag == -1) return;
             const ElementId card = b.picBuf[6 * i + j];
             const ElementId before = b.picBuf[6 * i + j - 1];
@@ -86,6 +87,8 @@ void Game::NewGame() {
         }
     }
     WaitMs(pacing::kPauseMs);
+    // A newer game started in a wait of the deal has thrown out of WaitMs (generation
+    // check); a title request after the last check lets the deal finish beneath the title.
 
     // The computers set their keep card aside.
     for (int i = 1; i < kPlayers; ++i) {
@@ -137,6 +140,7 @@ void Game::ConfirmKeep() {
             b.SetPosition(flying, b.Left(b.picCard[k]), b.Top(b.picCard[k]));
             b.Show(flying);
             MovePicture(flying, b.Left(b.picRev[0]), b.Top(b.picRev[0]), pacing::kFlySteps);
+            // Meanwhile the keepConfirm guard kept card clicks from framing another card.
             b.SetPicture(b.picRev[0], b.PictureOf(b.picCard[k]));
             b.Show(b.picRev[0]);
             b.Hide(flying);
@@ -156,6 +160,7 @@ void Game::ConfirmKeep() {
         b.Show(b.picRev[p]);
     }
     DrawFromPool();
+    // A title request in these flights only cut them short: the turn opens beneath the title.
     b.Show(b.lblPoolX);
     b.Show(b.lblPool);
     ShowScores();

@@ -101,6 +101,7 @@ void Game::picCard_Click(int index) {
             MoveGuard guard(*this, &Running::humanMove);
             b.Hide(b.cmdOk);
             TakeFieldCard(static_cast<int16_t>(index));
+            // As after a draw: humanMove held off a second move, AdvanceTurn tests abortFlag.
             state_.currentPlayer = 1;
             ShowStatus(PhaseCpuTurn);
             AdvanceTurn();

@@ -45,6 +45,7 @@ void Game::DrawFromPool() {
         ++state_.deckPos;
         AddOne(state_.cardCount[cell]);
         MovePicture(flying, b.Left(b.picCard[cell]), b.Top(b.picCard[cell]), pacing::kFlySteps);
+        // A flight cut short by a title request still puts the card on the Field.
         b.Hide(flying);
         b.SetCaption(b.lblPool, std::to_string(kDeckSize - state_.deckPos));
         if (state_.deckPos == kDeckSize) {
