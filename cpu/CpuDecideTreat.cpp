@@ -16,24 +16,24 @@ void AddCards(int16_t& count, int n) {
 
 }  // namespace
 
-std::array<int16_t, 5 * kPlayers> SimulatedRows(const GameState& state) {
-    const int c = state.currentPlayer;
+std::array<int16_t, 5 * kPlayers> SimulatedRows(const SeatView& view) {
+    const int c = view.currentPlayer;
     std::array<int16_t, 5 * kPlayers> rows{};
-    std::copy_n(state.cardCount.begin(), rows.size(), rows.begin());
+    std::copy_n(view.cardCount.begin(), rows.size(), rows.begin());
     for (int i = 0; i < kPlayers; ++i) {
         const int s = (c + i) % kPlayers;
-        const int g = state.cpuTarget[s];
-        if (state.cpuAction[s] == ActionField) {
+        const int g = view.cpuTarget[s];
+        if (view.cpuAction[s] == ActionField) {
             // Every such seat is credited with the whole Field count of its Target,
             // even where an earlier seat would take the cards first.
-            AddCards(rows[Cell(s, g)], state.fieldPlan[g]);
+            AddCards(rows[Cell(s, g)], view.fieldPlan[g]);
             continue;
         }
         for (int j = 0; j < i; ++j) {
             const int u = (c + j) % kPlayers;
-            if (state.cpuTarget[u] != g || rows[Cell(u, g)] <= 0) continue;
+            if (view.cpuTarget[u] != g || rows[Cell(u, g)] <= 0) continue;
             const int16_t amount =
-                std::min(SnatchAmount(rows[Cell(s, g)], rows[Cell(u, g)], state.cpuAction[u]),
+                std::min(SnatchAmount(rows[Cell(s, g)], rows[Cell(u, g)], view.cpuAction[u]),
                          rows[Cell(u, g)]);
             rows[Cell(u, g)] = static_cast<int16_t>(rows[Cell(u, g)] - amount);
             AddCards(rows[Cell(s, g)], amount);
@@ -42,11 +42,11 @@ std::array<int16_t, 5 * kPlayers> SimulatedRows(const GameState& state) {
     return rows;
 }
 
-int16_t CpuDecideTreat(const GameState& state, int16_t shownScore, RandomSource& rng) {
+int16_t CpuDecideTreat(const SeatView& view, RandomSource& rng) {
     constexpr int16_t kCall = -1;
     constexpr int16_t kDraw = 0;
-    const int c = state.currentPlayer;
-    const auto& plan = state.fieldPlan;
+    const int c = view.currentPlayer;
+    const auto& plan = view.fieldPlan;
 
     // The fewer kinds in play, the rarer a call: with three or more it always passes.
     const auto kindsInPlay =
@@ -64,8 +64,8 @@ int16_t CpuDecideTreat(const GameState& state, int16_t shownScore, RandomSource&
 
     if (largest * largest < RandomInt(rng, 9, 20)) return kDraw;
 
-    const auto rows = SimulatedRows(state);
-    const int gain = ScoreOf(rows, c) - shownScore;
+    const auto rows = SimulatedRows(view);
+    const int gain = ScoreOf(rows, c) - view.shownScore;
     const int16_t margin = c == 3 ? RandomInt(rng, 0, 2) : RandomInt(rng, 0, 3);
     return gain >= margin ? kCall : kDraw;
 }

@@ -61,11 +61,11 @@ KindOrder DescendingOrder(const std::array<int16_t, kKinds>& values) {
     return SortKinds(values, std::less<>{});
 }
 
-TicketRuns SeatTicketRuns(const GameState& state, const KindOrder& ascending,
+TicketRuns SeatTicketRuns(const SeatView& view, const KindOrder& ascending,
                           const KindOrder& descending, int position, int16_t action) {
-    const int p = (state.currentPlayer + position) % kPlayers;
-    const auto& plan = state.fieldPlan;
-    const auto& rows = state.cardCount;
+    const int p = (view.currentPlayer + position) % kPlayers;
+    const auto& plan = view.fieldPlan;
+    const auto& rows = view.cardCount;
     TicketRuns tickets;
     for (int k = 0; k < kKinds; ++k)
         if (plan[k] > 0) tickets.Add(k, 2 * plan[k] - 1);
@@ -91,20 +91,20 @@ TicketRuns SeatTicketRuns(const GameState& state, const KindOrder& ascending,
     return tickets;
 }
 
-TicketList SeatTickets(const GameState& state, const KindOrder& ascending,
+TicketList SeatTickets(const SeatView& view, const KindOrder& ascending,
                        const KindOrder& descending, int position, int16_t action) {
-    return SeatTicketRuns(state, ascending, descending, position, action).Expand();
+    return SeatTicketRuns(view, ascending, descending, position, action).Expand();
 }
 
-ChoicePlan CpuPlanChoices(const GameState& state, RandomSource& rng) {
-    const KindOrder ascending = AscendingOrder(state.fieldPlan);
-    const KindOrder descending = DescendingOrder(state.fieldPlan);
+ChoicePlan CpuPlanChoices(const SeatView& view, RandomSource& rng) {
+    const KindOrder ascending = AscendingOrder(view.fieldPlan);
+    const KindOrder descending = DescendingOrder(view.fieldPlan);
     ChoicePlan choices;
     for (int position = 0; position < kPlayers; ++position) {
-        const int p = (state.currentPlayer + position) % kPlayers;
+        const int p = (view.currentPlayer + position) % kPlayers;
         choices.action[p] = DrawAction(position, rng);
         choices.target[p] = DrawTicket(
-            SeatTicketRuns(state, ascending, descending, position, choices.action[p]), rng);
+            SeatTicketRuns(view, ascending, descending, position, choices.action[p]), rng);
     }
     return choices;
 }

@@ -9,7 +9,7 @@ namespace nibble::cpu {
 
 namespace {
 
-int16_t FieldCount(const GameState& state, int kind) { return state.cardCount[FieldCell(kind)]; }
+int16_t FieldCount(const SeatView& view, int kind) { return view.cardCount[FieldCell(kind)]; }
 
 // The game's shuffle counts in 16 bits and probes slot by slot, so a list past
 // 32767 tickets (only reachable in an endless game) is shuffled over its first
@@ -21,15 +21,15 @@ void ShuffleTickets(TicketList& tickets, RandomSource& rng) {
 
 }  // namespace
 
-TicketList FieldKindTickets(const GameState& state) {
-    const int p = state.currentPlayer;
+TicketList FieldKindTickets(const SeatView& view) {
+    const int p = view.currentPlayer;
     std::array<int, kKinds> weight{};
     int total = 0;
     for (int k = 0; k < kKinds; ++k) {
-        const int onField = FieldCount(state, k);
+        const int onField = FieldCount(view, k);
         if (onField <= 0) continue;
         // More cards on the Field, and a bigger share of p's own score, weigh more.
-        weight[k] = 2 * onField - 1 + KindShare(state.cardCount, p, k);
+        weight[k] = 2 * onField - 1 + KindShare(view.cardCount, p, k);
         total += std::max(weight[k], 0);
     }
     TicketList tickets;
@@ -38,20 +38,20 @@ TicketList FieldKindTickets(const GameState& state) {
     return tickets;
 }
 
-std::array<int16_t, kKinds> CpuPlanField(const GameState& state, RandomSource& rng) {
+std::array<int16_t, kKinds> CpuPlanField(const SeatView& view, RandomSource& rng) {
     std::array<int16_t, kKinds> plan{};
     int kindsShowing = 0;
     for (int k = 0; k < kKinds; ++k)
-        if (FieldCount(state, k) > 0) ++kindsShowing;
+        if (FieldCount(view, k) > 0) ++kindsShowing;
 
     if (kindsShowing <= 3) {
-        for (int k = 0; k < kKinds; ++k) plan[k] = std::max(FieldCount(state, k), int16_t{0});
+        for (int k = 0; k < kKinds; ++k) plan[k] = std::max(FieldCount(view, k), int16_t{0});
         return plan;
     }
 
-    TicketList tickets = FieldKindTickets(state);
+    TicketList tickets = FieldKindTickets(view);
     ShuffleTickets(tickets, rng);
-    const auto keep = [&](int16_t kind) { plan[kind] = FieldCount(state, kind); };
+    const auto keep = [&](int16_t kind) { plan[kind] = FieldCount(view, kind); };
     for (int pick = 0; pick < 3; ++pick) {
         const int16_t kind = DrawTicket(tickets, rng);
         if (plan[kind] == 0) {

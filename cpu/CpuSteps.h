@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "cpu/SeatView.h"
 #include "model/GameState.h"
 #include "model/Random.h"
 
@@ -44,7 +45,7 @@ int16_t DrawTicket(const TicketList& tickets, RandomSource& rng);
 int16_t DrawTicket(const TicketRuns& tickets, RandomSource& rng);
 
 // CpuPlanField's tickets before the shuffle, grouped by kind in ascending order.
-TicketList FieldKindTickets(const GameState& state);
+TicketList FieldKindTickets(const SeatView& view);
 
 // The five kinds ordered by their fieldPlan value.
 struct KindOrder {
@@ -55,13 +56,13 @@ KindOrder AscendingOrder(const std::array<int16_t, kKinds>& values);
 KindOrder DescendingOrder(const std::array<int16_t, kKinds>& values);
 
 // The Target tickets of the seat at `position` of the choosing order started by
-// state.currentPlayer, once its Action is known.
-TicketRuns SeatTicketRuns(const GameState& state, const KindOrder& ascending,
+// view.currentPlayer, once its Action is known.
+TicketRuns SeatTicketRuns(const SeatView& view, const KindOrder& ascending,
                           const KindOrder& descending, int position, int16_t action);
-TicketList SeatTickets(const GameState& state, const KindOrder& ascending,
+TicketList SeatTickets(const SeatView& view, const KindOrder& ascending,
                        const KindOrder& descending, int position, int16_t action);
 
-// The players' rows after the treat phase that state's plans forecast.
-std::array<int16_t, 5 * kPlayers> SimulatedRows(const GameState& state);
+// The players' rows after the treat phase that view's plans forecast.
+std::array<int16_t, 5 * kPlayers> SimulatedRows(const SeatView& view);
 
 }  // namespace nibble::cpu

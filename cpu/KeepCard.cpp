@@ -5,7 +5,7 @@
 
 #include "model/GameState.h"
 
-namespace nibble {
+namespace nibble::cpu {
 
 int16_t ChooseCpuKeep(std::span<const int16_t> row, RandomSource& rng) {
     int16_t k = 0;
@@ -26,4 +26,4 @@ int16_t ChooseCpuKeep(std::span<const int16_t> row, RandomSource& rng) {
     return k;
 }
 
-}  // namespace nibble
+}  // namespace nibble::cpu

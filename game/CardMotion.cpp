@@ -15,6 +15,7 @@ void Game::MovePicture(ElementId picture, double x, double y, int16_t steps) {
         if (state_.abortFlag == -1) return;
         b.SetPosition(picture, static_cast<float>(b.Left(picture) - dx),
                       static_cast<float>(b.Top(picture) - dy));
+        // WaitMs throws if a newer game started meanwhile: its pictures are not ours to move.
         WaitMs(pacing::kStepMs);
     }
     b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
@@ -34,13 +35,12 @@ void Game::MoveCards(int16_t from, int16_t to, int16_t n) {
     if (state_.cardCount[from] > 0) {
         b.SetCaption(b.lblCard[from], std::to_string(state_.cardCount[from]));
     } else {
-        b.Hide(b.picCard[from]);
-        b.Hide(b.lblCard[from]);
-        b.Hide(b.lblX[from]);
+        HideCell(from);
     }
     // One card flies however many move; the counts carry the amount. It stays
     // on the destination until the eat effect clears the flying cards.
     MovePicture(flying, b.Left(b.picCard[to]), b.Top(b.picCard[to]), pacing::kMoveCardsSteps);
+    // A flight cut short by a title request still shows the cards at the destination.
     b.Show(b.picCard[to]);
     b.SetCaption(b.lblCard[to], std::to_string(state_.cardCount[to]));
     b.Show(b.lblCard[to]);
@@ -59,14 +59,13 @@ void Game::PlayEatEffect() {
         b.SetPosition(b.picBuf[k], b.Left(card), b.Top(card));
         dx[k] = (b.Left(card) - b.Left(b.picTaberu)) / pacing::kEatSteps;
         dy[k] = (b.Top(card) - b.Top(b.picTaberu)) / pacing::kEatSteps;
-        b.Hide(card);
-        b.Hide(b.lblCard[FieldCell(k)]);
-        b.Hide(b.lblX[FieldCell(k)]);
+        HideCell(FieldCell(k));
     }
     // All eaten cards fly together, so one kind or five take the same time.
     for (int step = 0; step < pacing::kEatSteps; ++step) {
         for (int k = 0; k < kKinds; ++k)
             b.SetPosition(b.picBuf[k], b.Left(b.picBuf[k]) - dx[k], b.Top(b.picBuf[k]) - dy[k]);
+        // No abortFlag test here: the effect runs out, unless a newer game throws out of WaitMs.
         WaitMs(pacing::kStepMs);
     }
     for (int k = 0; k < kKinds; ++k) b.Hide(b.picBuf[k]);

@@ -6,6 +6,7 @@
 namespace nibble {
 
 void Game::AdvanceTurn() {
+    // The title was asked for in a wait of the step before: the chain of turns ends here.
     if (state_.abortFlag == -1) return;
     Board& b = board_;
     const int cp = state_.currentPlayer;
@@ -18,12 +19,16 @@ void Game::AdvanceTurn() {
             // and the caller chooses first.
             for (int k = 0; k < kKinds; ++k) state_.cardCount[FieldCell(k)] = state_.fieldPlan[k];
             PlayEatEffect();
+            // The human's clicks do nothing in PhaseCpuTurn; a newer game has thrown out of
+            // the waits, and a title request ends the chain at the next AdvanceTurn.
             ShowStatus(PhaseCpuChoosing);
             state_.pickCount = 0;
             AdvanceTurn();
             return;
         }
         DrawFromPool();
+        // A newer game has thrown out of the flight; after a title request the next
+        // AdvanceTurn ends the chain, or the human's turn opens beneath the title.
         state_.currentPlayer = (cp + 1) % kPlayers;
         if (state_.currentPlayer == 0) {
             OpenYourTurn();
@@ -45,6 +50,8 @@ void Game::AdvanceTurn() {
     b.Show(b.picAction[cp]);
     b.Show(b.lblAction[cp]);
     WaitMs(pacing::kPauseMs);
+    // After a title request in these pauses, ResolveTreat or the next AdvanceTurn stops,
+    // or the human's choice opens beneath the title.
     if (state_.pickCount == 3) {
         ResolveTreat();
         return;
@@ -53,27 +60,29 @@ void Game::AdvanceTurn() {
     state_.currentPlayer = (cp + 1) % kPlayers;
     if (state_.currentPlayer == 0) {
         ShowStatus(PhaseYourChoice);
-        b.Show(b.picStatus[2]);
-        b.Hide(b.picStatus[1]);
+        ShowBanner(BannerTreatMe, BannerNormalTurn);
         BeginHumanChoice();
         return;
     }
     ShowStatus(PhaseCpuChoosing);
-    b.Show(b.picStatus[2]);
-    b.Hide(b.picStatus[1]);
+    ShowBanner(BannerTreatMe, BannerNormalTurn);
     AdvanceTurn();
 }
 
-void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(state_, rng_); }
+// What the seat in currentPlayer sees: the table and the plans, not the deck
+// or the keep cards.
+cpu::SeatView Game::CurrentSeatView() const {
+    return cpu::ViewOf(state_, ShownScore(state_.currentPlayer));
+}
+
+void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(CurrentSeatView(), rng_); }
 
 void Game::CpuPlanChoices() {
-    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(state_, rng_);
+    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(CurrentSeatView(), rng_);
     state_.cpuTarget = plan.target;
     state_.cpuAction = plan.action;
 }
 
-int16_t Game::CpuDecideTreat() {
-    return cpu::CpuDecideTreat(state_, ShownScore(state_.currentPlayer), rng_);
-}
+int16_t Game::CpuDecideTreat() { return cpu::CpuDecideTreat(CurrentSeatView(), rng_); }
 
 }  // namespace nibble

@@ -13,11 +13,7 @@ void Game::ResetBoard() {
 
     Board& b = board_;
     b.Show(b.picPool);
-    for (int cell = 0; cell < kCells; ++cell) {
-        b.Hide(b.picCard[cell]);
-        b.Hide(b.lblCard[cell]);
-        b.Hide(b.lblX[cell]);
-    }
+    for (int cell = 0; cell < kCells; ++cell) HideCell(cell);
     for (int p = 0; p < kPlayers; ++p) {
         for (ElementId e : {b.picRev[p], b.picTarget[p], b.picAction[p], b.lblTarget[p],
                             b.lblAction[p], b.picStatus[p]})
@@ -38,7 +34,7 @@ void Game::ResetBoard() {
         b.Hide(b.picActionArea[a]);
         b.Hide(b.imgActionSelect[a]);
     }
-    b.Show(b.picStatus[0]);
+    b.Show(b.picStatus[BannerSetUp]);
     b.Hide(b.cmdOk);
 
     GameState& s = state_;
@@ -79,6 +75,7 @@ void Game::NewGame() {
         DrawToRow(i);
         MovePicture(first, b.Left(b.picCard[5 * i]), b.Top(b.picCard[5 * i]), pacing::kFlySteps);
         for (int j = 1; j <= 5; ++j) {
+            // The title was asked for during a flight of the deal: abortFlag ends the deal.
             if (state_.abortFlag == -1) return;
             const ElementId card = b.picBuf[6 * i + j];
             const ElementId before = b.picBuf[6 * i + j - 1];
@@ -90,11 +87,13 @@ void Game::NewGame() {
         }
     }
     WaitMs(pacing::kPauseMs);
+    // A newer game started in a wait of the deal has thrown out of WaitMs (generation
+    // check); a title request after the last check lets the deal finish beneath the title.
 
     // The computers set their keep card aside.
     for (int i = 1; i < kPlayers; ++i) {
         const int16_t k =
-            ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
+            cpu::ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
         --state_.cardCount[Cell(i, k)];
         state_.keepMark[Cell(i, k)] = 1;
     }
@@ -133,9 +132,7 @@ void Game::ConfirmKeep() {
             if (state_.cardCount[k] != 0) {
                 b.SetCaption(b.lblCard[k], std::to_string(state_.cardCount[k]));
             } else {
-                b.Hide(b.picCard[k]);
-                b.Hide(b.lblCard[k]);
-                b.Hide(b.lblX[k]);
+                HideCell(k);
             }
             b.Hide(b.imgKeepSelect[k]);
             const ElementId flying = b.picBuf[0];
@@ -143,6 +140,7 @@ void Game::ConfirmKeep() {
             b.SetPosition(flying, b.Left(b.picCard[k]), b.Top(b.picCard[k]));
             b.Show(flying);
             MovePicture(flying, b.Left(b.picRev[0]), b.Top(b.picRev[0]), pacing::kFlySteps);
+            // Meanwhile the keepConfirm guard kept card clicks from framing another card.
             b.SetPicture(b.picRev[0], b.PictureOf(b.picCard[k]));
             b.Show(b.picRev[0]);
             b.Hide(flying);
@@ -162,12 +160,12 @@ void Game::ConfirmKeep() {
         b.Show(b.picRev[p]);
     }
     DrawFromPool();
+    // A title request in these flights only cut them short: the turn opens beneath the title.
     b.Show(b.lblPoolX);
     b.Show(b.lblPool);
     ShowScores();
     ShowStatus(PhaseYourTurn);
-    b.Show(b.picStatus[1]);
-    b.Hide(b.picStatus[0]);
+    ShowBanner(BannerNormalTurn, BannerSetUp);
     b.SetCaption(b.cmdOk, "Treat Me!");
     b.Show(b.cmdOk);
 }

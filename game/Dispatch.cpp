@@ -97,10 +97,11 @@ void Game::picCard_Click(int index) {
         }
         case PhaseYourTurn: {
             // Placing a card of a chosen kind, once the pool is down to its last card.
-            if (running_.humanMove || state_.deckPos < 99 || !IsFieldCell(index)) return;
+            if (running_.humanMove || state_.deckPos < kDeckSize - 1 || !IsFieldCell(index)) return;
             MoveGuard guard(*this, &Running::humanMove);
             b.Hide(b.cmdOk);
             TakeFieldCard(static_cast<int16_t>(index));
+            // As after a draw: humanMove held off a second move, AdvanceTurn tests abortFlag.
             state_.currentPlayer = 1;
             ShowStatus(PhaseCpuTurn);
             AdvanceTurn();

@@ -20,6 +20,13 @@ void Game::ShowCell(int cell) {
     b.Show(b.lblCard[cell]);
 }
 
+void Game::HideCell(int cell) {
+    Board& b = board_;
+    b.Hide(b.picCard[cell]);
+    b.Hide(b.lblCard[cell]);
+    b.Hide(b.lblX[cell]);
+}
+
 void Game::DrawFromPool() {
     Board& b = board_;
     int16_t cell = 0;
@@ -38,6 +45,7 @@ void Game::DrawFromPool() {
         ++state_.deckPos;
         AddOne(state_.cardCount[cell]);
         MovePicture(flying, b.Left(b.picCard[cell]), b.Top(b.picCard[cell]), pacing::kFlySteps);
+        // A flight cut short by a title request still puts the card on the Field.
         b.Hide(flying);
         b.SetCaption(b.lblPool, std::to_string(kDeckSize - state_.deckPos));
         if (state_.deckPos == kDeckSize) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cpu/SeatView.h"
 #include "host/Host.h"
 #include "model/GameState.h"
 #include "model/Random.h"
@@ -15,6 +16,14 @@ namespace nibble {
 // acts on the new one. Thrown only out of Game::WaitMs and caught where the
 // event that started the sequence was delivered.
 struct AbandonedSequence {};
+
+// The stage banners: picStatus(0..3), by the stage each one names.
+enum Banner : int {
+    BannerSetUp = 0,       // "Set Up": a new game is being dealt
+    BannerNormalTurn = 1,  // "Normal Turn"
+    BannerTreatMe = 2,     // "Treat Me!": a treat phase is being played
+    BannerGameEnd = 3,     // "Game End"
+};
 
 // The game: its state, its screen and its way to the platform. The procedures
 // keep the names of the game's own procedures; the file that defines each
@@ -92,7 +101,10 @@ private:
     void ShowOkAfterPause();
     void OpenYourTurn();
     void ShowCell(int cell);
+    void HideCell(int cell);
+    void ShowBanner(Banner shown, Banner replaced);
     int16_t ShownScore(int player) const;
+    cpu::SeatView CurrentSeatView() const;
     int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }
 
     // Runs a handler; a sequence abandoned by a newer game ends here.

@@ -12,9 +12,9 @@ namespace nibble {
 void Game::EndGame() {
     Board& b = board_;
     ShowStatus(PhaseKeepOpening);
-    b.Show(b.picStatus[3]);
-    b.Hide(b.picStatus[2]);
+    ShowBanner(BannerGameEnd, BannerTreatMe);
     for (int i = 0; i < kPlayers; ++i) {
+        // The title was asked for during an opening: the other keep cards stay closed.
         if (state_.abortFlag == -1) return;
         for (int k = 0; k < kKinds; ++k) {
             if (state_.keepMark[Cell(i, k)] <= 0) continue;
@@ -32,6 +32,8 @@ void Game::EndGame() {
     }
     ShowScores();
     WaitMs(pacing::kPauseMs);
+    // Only a newer game stops the end now (WaitMs throws); after a title request the
+    // winners are still named, beneath the title.
     std::array<int16_t, 4> scores{};
     std::array<std::string_view, 4> names{};
     for (int i = 0; i < kPlayers; ++i) {

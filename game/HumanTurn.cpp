@@ -17,6 +17,8 @@ void Game::picPool_Click() {
     MoveGuard guard(*this, &Running::humanMove);
     board_.Hide(board_.cmdOk);
     DrawFromPool();
+    // During the flight humanMove ignored a second draw or placement; AdvanceTurn
+    // stops at once if the title was asked for meanwhile (abortFlag).
     state_.currentPlayer = 1;
     ShowStatus(PhaseCpuTurn);
     AdvanceTurn();
@@ -27,6 +29,7 @@ void Game::CallTreat() {
     if (running_.humanMove) return;
     MoveGuard guard(*this, &Running::humanMove);
     PlayEatEffect();
+    // While the cards were eaten, humanMove ignored a second call, a draw and a placement.
     int kinds = 0;
     for (int k = 0; k < kKinds; ++k)
         if (state_.cardCount[FieldCell(k)] > 0) ++kinds;
@@ -39,12 +42,10 @@ void Game::CallTreat() {
 
 // The human called "Treat Me!" and chooses first.
 void Game::OpenCallersChoice() {
-    Board& b = board_;
     state_.pickCount = 0;
     state_.currentPlayer = 0;
     ShowStatus(PhaseYourChoice);
-    b.Show(b.picStatus[2]);
-    b.Hide(b.picStatus[1]);
+    ShowBanner(BannerTreatMe, BannerNormalTurn);
     BeginHumanChoice();
 }
 
@@ -54,6 +55,7 @@ void Game::ShowOkAfterPause() {
     Board& b = board_;
     b.Hide(b.cmdOk);
     WaitMs(pacing::kPauseMs);
+    // Only a newer game stops this (WaitMs throws); after a title request OK shows beneath it.
     b.SetCaption(b.cmdOk, "OK");
     b.Show(b.cmdOk);
 }

@@ -15,6 +15,7 @@ void Game::ResolveTreat() {
     ShowStatus(PhaseTreating);
 
     for (int i = 0; i < kPlayers; ++i) {
+        // The title was asked for in a reveal or a move: nobody after it is revealed.
         if (s.abortFlag == -1) return;
         const int p = (caller + i) % kPlayers;
         const int16_t t = s.chosenTarget[p];
@@ -51,17 +52,17 @@ void Game::ResolveTreat() {
     PlayEatEffect();
     ShowScores();
     WaitMs(pacing::kPauseMs);
+    // A newer game has thrown out of these waits; EndGame and the draw test abortFlag.
     if (s.deckPos >= kDeckSize) {
         EndGame();
         return;
     }
-    if (s.abortFlag == -1) return;
+    if (s.abortFlag == -1) return;  // no closing draw and no next turn after a title request
 
     // The caller's turn ends with a draw, like any normal turn.
     DrawFromPool();
     s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
-    b.Show(b.picStatus[1]);
-    b.Hide(b.picStatus[2]);
+    ShowBanner(BannerNormalTurn, BannerTreatMe);
     if (s.currentPlayer == 0) {
         OpenYourTurn();
         return;

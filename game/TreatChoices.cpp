@@ -41,6 +41,7 @@ void Game::ConfirmFieldKinds() {
         }
     }
     PlayEatEffect();
+    // While the cards were eaten, fieldConfirm ignored frame clicks and a second OK.
     CpuPlanChoices();
     OpenCallersChoice();
     ShowOkAfterPause();

@@ -19,4 +19,10 @@ void Game::ShowStatus(int16_t code) {
     state_.phase = code;
 }
 
+// A new stage: its banner shows before the banner of the stage it replaces goes.
+void Game::ShowBanner(Banner shown, Banner replaced) {
+    board_.Show(board_.picStatus[shown]);
+    board_.Hide(board_.picStatus[replaced]);
+}
+
 }  // namespace nibble

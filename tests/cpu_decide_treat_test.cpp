@@ -45,7 +45,7 @@ TEST(CpuDecideTreat, TheComTwoExampleForecastsTwentyThree) {
     expected[Cell(0, 3)] = 3;
     expected[Cell(3, 0)] = 4 - 3;  // Com3 takes kind 0, Com1 snatches 3 of it
     expected[Cell(1, 0)] = 3;
-    EXPECT_EQ(SimulatedRows(state), expected);
+    EXPECT_EQ(SimulatedRows(test::Seen(state)), expected);
     EXPECT_EQ(ScoreOf(expected, 2), 23);
 
     struct Case {
@@ -57,7 +57,8 @@ TEST(CpuDecideTreat, TheComTwoExampleForecastsTwentyThree) {
                           {21, 2, -1}, {21, 3, 0},  {24, 0, 0}};
     for (const Case& c : cases) {
         FixedRandom rng({DrawOf(27, 1, 27), DrawOf(20, 9, 20), DrawOf(c.r3, 0, 3)});
-        EXPECT_EQ(CpuDecideTreat(state, c.shown, rng), c.result) << c.shown << " r3 " << c.r3;
+        EXPECT_EQ(CpuDecideTreat(ViewOf(state, c.shown), rng), c.result)
+            << c.shown << " r3 " << c.r3;
         EXPECT_EQ(rng.Remaining(), 0u);
     }
 }
@@ -92,7 +93,7 @@ TEST(CpuDecideTreat, TheForecastSnatchesInChoosingOrderFromTheCountsLeft) {
         for (const auto& [cell, count] : c.held) state.cardCount[cell] = count;
         Rows expected = PlayerRows(state);
         for (const auto& [cell, count] : c.changed) expected[cell] = count;
-        EXPECT_EQ(SimulatedRows(state), expected) << c.name;
+        EXPECT_EQ(SimulatedRows(test::Seen(state)), expected) << c.name;
     }
 }
 
@@ -213,7 +214,7 @@ TEST(CpuDecideTreat, GatesDrawOnlyWhenReached) {
         const GameState state = Deciding(c.c, c.plan, {0, 0, 0, 0}, {F, F, F, F});
         const auto shown = static_cast<int16_t>(4 * c.plan[0] - c.gain);
         FixedRandom rng(c.draws);
-        EXPECT_EQ(CpuDecideTreat(state, shown, rng), c.result) << c.name;
+        EXPECT_EQ(CpuDecideTreat(ViewOf(state, shown), rng), c.result) << c.name;
         EXPECT_EQ(rng.Remaining(), 0u) << c.name;
     }
 }
@@ -222,9 +223,9 @@ TEST(CpuDecideTreat, CountsAtTheirLimitStayWithinSixteenBits) {
     GameState state = Deciding(1, {kCountLimit, kCountLimit, kCountLimit, kCountLimit, kCountLimit},
                                {0, 1, 2, 3}, {S, F, F, S});
     state.cardCount.fill(kCountLimit);
-    EXPECT_EQ(SimulatedRows(state), PlayerRows(state));
+    EXPECT_EQ(SimulatedRows(test::Seen(state)), PlayerRows(state));
     FixedRandom rng({DrawOf(27, 1, 27), DrawOf(20, 9, 20), DrawOf(0, 0, 3)});
-    EXPECT_EQ(CpuDecideTreat(state, kCountLimit, rng), -1);
+    EXPECT_EQ(CpuDecideTreat(ViewOf(state, kCountLimit), rng), -1);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ GameState Calling(int caller, const Kinds& plan) {
 }
 
 TicketList TicketsOf(const GameState& state, int position, int16_t action) {
-    return SeatTickets(state, AscendingOrder(state.fieldPlan), DescendingOrder(state.fieldPlan),
-                       position, action);
+    return SeatTickets(test::Seen(state), AscendingOrder(state.fieldPlan),
+                       DescendingOrder(state.fieldPlan), position, action);
 }
 
 TEST(CpuPlanChoices, KindOrdersFollowTheExchangeSortEvenOnTies) {
@@ -106,7 +106,7 @@ TEST(CpuPlanChoices, TheComOneCallExampleDrawsActionThenTargetSeatBySeat) {
         DrawOf(6, 0, 9), DrawOf(0, 0, 30),   // Com3 takes from the Field; the first base ticket
         DrawOf(8, 0, 9), DrawOf(33, 0, 33),  // the human's seat snatches; its last rank ticket
     });
-    const ChoicePlan plan = CpuPlanChoices(state, rng);
+    const ChoicePlan plan = CpuPlanChoices(test::Seen(state), rng);
     EXPECT_EQ(plan.action,
               (std::array<int16_t, 4>{ActionSnatch, ActionField, ActionSnatch, ActionField}));
     EXPECT_EQ(plan.target, (std::array<int16_t, 4>{3, 1, 1, 1}));
@@ -127,7 +127,7 @@ TEST(CpuPlanChoices, LaterSeatsSnatchOnMoreOfTheBag) {
         std::vector<float> values;
         for (int r : c.bagDraws) values.insert(values.end(), {DrawOf(r, 0, 9), 0.99f});
         FixedRandom rng(values);
-        const ChoicePlan plan = CpuPlanChoices(Calling(2, {0, 0, 5, 0, 0}), rng);
+        const ChoicePlan plan = CpuPlanChoices(test::Seen(Calling(2, {0, 0, 5, 0, 0})), rng);
         for (int position = 0; position < 4; ++position) {
             const int p = (2 + position) % 4;
             EXPECT_EQ(plan.action[p], c.actions[position]) << "position " << position;
@@ -144,9 +144,10 @@ TEST(CpuPlanChoices, TakesTwoValuesPerSeatWhateverTheTable) {
     for (uint32_t seed = 1; seed <= 5; ++seed) {
         FixedRandom rng(test::SeededValues(seed, 16));
         // No kind in play: each seat's empty list still takes its draw and reads kind 0.
-        EXPECT_EQ(CpuPlanChoices(empty, rng).target, (std::array<int16_t, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(CpuPlanChoices(test::Seen(empty), rng).target,
+                  (std::array<int16_t, 4>{0, 0, 0, 0}));
         EXPECT_EQ(rng.Consumed(), 8u);
-        for (int16_t target : CpuPlanChoices(full, rng).target)
+        for (int16_t target : CpuPlanChoices(test::Seen(full), rng).target)
             EXPECT_TRUE(target >= 0 && target < kKinds);
         EXPECT_EQ(rng.Consumed(), 16u);
     }

@@ -28,7 +28,7 @@ TEST(CpuPlanField, KeepsAtMostThreeKindsAsTheyAreWithoutADraw) {
     for (const Kinds& field :
          {Kinds{0, 0, 0, 0, 0}, Kinds{5, 0, 2, 0, 1}, Kinds{0, 0, 7, 0, 0}, Kinds{0, 3, 0, 0, 4}}) {
         FixedRandom rng({});
-        EXPECT_EQ(CpuPlanField(WithField(2, field), rng), field);
+        EXPECT_EQ(CpuPlanField(test::Seen(WithField(2, field)), rng), field);
         EXPECT_EQ(rng.Consumed(), 0u);
     }
 }
@@ -40,7 +40,8 @@ TEST(CpuPlanField, TicketsWeighTheFieldCountAndTheKindsShareOfOwnScore) {
     state.cardCount[Cell(1, 2)] = 1;  // behind Com3 in kind 2, Com1's share is its own card
     state.cardCount[Cell(3, 2)] = 2;
     state.keepMark[Cell(1, 3)] = 1;  // keep cards are out of the counts and weigh nothing
-    EXPECT_EQ(FieldKindTickets(state), Runs({{0, 7 + 3 + 2}, {1, 1}, {2, 1 + 1}, {3, 1}}));
+    EXPECT_EQ(FieldKindTickets(test::Seen(state)),
+              Runs({{0, 7 + 3 + 2}, {1, 1}, {2, 1 + 1}, {3, 1}}));
 }
 
 // Field 1, 1, 1, 1, 0 gives tickets 0, 1, 2, 3; these draws shuffle them into 3, 0, 1, 2.
@@ -62,7 +63,7 @@ TEST(CpuPlanField, ADrawOfAKeptKindTakesTheFirstUnkeptOneInShuffledOrder) {
         std::vector<float> values = kShuffleTo3012;
         for (int r : c.positions) values.push_back(DrawOf(r, 0, 3));
         FixedRandom rng(values);
-        EXPECT_EQ(CpuPlanField(WithField(3, {1, 1, 1, 1, 0}), rng), c.plan)
+        EXPECT_EQ(CpuPlanField(test::Seen(WithField(3, {1, 1, 1, 1, 0})), rng), c.plan)
             << c.positions[0] << c.positions[1] << c.positions[2];
         EXPECT_EQ(rng.Remaining(), 0u);
     }
@@ -73,12 +74,12 @@ TEST(CpuPlanField, FiveKindsKeepExactlyThreeAtTheirFieldCounts) {
     GameState state = WithField(1, field);
     state.cardCount[Cell(1, 4)] = 2;
     state.cardCount[Cell(2, 0)] = 6;
-    const auto tickets = FieldKindTickets(state).size();
+    const auto tickets = FieldKindTickets(test::Seen(state)).size();
     ASSERT_EQ(tickets, 5u + 1 + 7 + 1 + 9 + 2);
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         // The shuffle takes two values per ticket, then three draws follow.
         FixedRandom rng(test::SeededValues(seed, 2 * tickets + 3));
-        const Kinds plan = CpuPlanField(state, rng);
+        const Kinds plan = CpuPlanField(test::Seen(state), rng);
         EXPECT_EQ(KindsKept(plan), 3) << "seed " << seed;
         for (int k = 0; k < kKinds; ++k) {
             if (plan[k] != 0) {
@@ -119,7 +120,7 @@ TEST(CpuPlanField, HugeCountsStillWeighEveryTicket) {
         std::vector<float> values(2 * 32767, 0.0f);
         values.insert(values.end(), c.picks.begin(), c.picks.end());
         FixedRandom rng(values);
-        EXPECT_EQ(CpuPlanField(state, rng), c.plan) << c.name;
+        EXPECT_EQ(CpuPlanField(test::Seen(state), rng), c.plan) << c.name;
         EXPECT_EQ(rng.Remaining(), 0u) << c.name;
     }
 }

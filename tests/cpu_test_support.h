@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "cpu/CpuSteps.h"
+#include "cpu/SeatView.h"
 #include "model/GameState.h"
 #include "model/Random.h"
+#include "rules/Scoring.h"
 
 namespace nibble::cpu::test {
 
@@ -17,6 +19,11 @@ using RunList = std::vector<std::pair<int, int>>;  // (kind, tickets)
 // The uniform value that makes RandomInt(lo, hi) return `value`.
 inline float DrawOf(int value, int lo, int hi) {
     return (static_cast<float>(value - lo) + 0.5f) / static_cast<float>(hi - lo + 1);
+}
+
+// What the seat in state.currentPlayer sees, its label showing its row's score.
+inline SeatView Seen(const GameState& state) {
+    return ViewOf(state, ScoreOf(state.cardCount, state.currentPlayer));
 }
 
 // A ticket list written as runs of one kind.

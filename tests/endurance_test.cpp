@@ -6,6 +6,7 @@
 
 #include "cpu/CpuPlans.h"
 #include "cpu/CpuSteps.h"
+#include "cpu/SeatView.h"
 #include "game/Game.h"
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
@@ -83,27 +84,28 @@ TEST_F(Endurance, FortyThousandTurnsWithoutTreatMe) {
     SeededRandom thinking(77);
     for (int p = 1; p < kPlayers; ++p) {
         s.currentPlayer = p;
+        const auto seen = [&] { return cpu::ViewOf(s, ScoreOf(s.cardCount, p)); };
         int expected = 0;
         for (int k = 0; k < kKinds; ++k)
             if (s.cardCount[FieldCell(k)] > 0)
                 expected += 2 * s.cardCount[FieldCell(k)] - 1 + KindShare(s.cardCount, p, k);
-        const cpu::TicketList tickets = cpu::FieldKindTickets(s);
+        const cpu::TicketList tickets = cpu::FieldKindTickets(seen());
         EXPECT_EQ(static_cast<int>(tickets.size()), expected);
         EXPECT_GT(expected, 2 * 32767);
 
-        s.fieldPlan = cpu::CpuPlanField(s, thinking);
+        s.fieldPlan = cpu::CpuPlanField(seen(), thinking);
         EXPECT_EQ(std::ranges::count_if(s.fieldPlan, [](int16_t v) { return v > 0; }), 3);
         for (int k = 0; k < kKinds; ++k) {
             if (s.fieldPlan[k] > 0) {
                 EXPECT_EQ(s.fieldPlan[k], s.cardCount[FieldCell(k)]);
             }
         }
-        const cpu::ChoicePlan plan = cpu::CpuPlanChoices(s, thinking);
+        const cpu::ChoicePlan plan = cpu::CpuPlanChoices(seen(), thinking);
         for (int q = 0; q < kPlayers; ++q) {
             EXPECT_GT(s.fieldPlan[plan.target[q]], 0) << "seat " << q;
             EXPECT_TRUE(plan.action[q] == ActionField || plan.action[q] == ActionSnatch);
         }
-        const int16_t decision = cpu::CpuDecideTreat(s, ScoreOf(s.cardCount, p), thinking);
+        const int16_t decision = cpu::CpuDecideTreat(seen(), thinking);
         EXPECT_TRUE(decision == 0 || decision == -1);
     }
 

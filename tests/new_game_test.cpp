@@ -100,7 +100,7 @@ TEST(CpuKeep, TakesTheMostHeldKindAndDrawsOnlyAmongSmallTies) {
     };
     for (const Case& c : cases) {
         FixedRandom rng({c.u});
-        EXPECT_EQ(ChooseCpuKeep(c.row, rng), c.expected);
+        EXPECT_EQ(cpu::ChooseCpuKeep(c.row, rng), c.expected);
         EXPECT_EQ(rng.Consumed(), c.draws);
     }
 }
