@@ -73,9 +73,8 @@ Outcome Session::Play() {
 }
 
 std::vector<script::Event> Session::Delivered() const {
-    return std::vector<Event>(
-        player_.Events().begin(),
-        player_.Events().begin() + static_cast<std::ptrdiff_t>(player_.DeliveredCount()));
+    const auto delivered = player_.Events().first(player_.DeliveredCount());
+    return {delivered.begin(), delivered.end()};
 }
 
 void Session::Deliver(std::size_t index) {
