@@ -38,6 +38,11 @@ RectF Board::WindowRect(ElementId id) const {
     return r;
 }
 
+PointF Board::Centre(ElementId id) const {
+    const RectF r = WindowRect(id);
+    return {r.left + r.width / 2, r.top + r.height / 2};
+}
+
 ElementId Board::ElementAt(double x, double y) const {
     for (std::size_t i = 0; i < elements_.size(); ++i) {
         const auto id = static_cast<ElementId>(i);

@@ -32,6 +32,11 @@ inline constexpr uint32_t kWhite = 0xFFFFFF;
 inline constexpr uint32_t kPanelYellow = 0xFEDF82;  // RGB 254, 223, 130
 inline constexpr uint32_t kButtonFace = 0xF0F0F0;
 
+// A window point in twips.
+struct PointF {
+    double x = 0, y = 0;
+};
+
 struct RectF {
     double left = 0, top = 0, width = 0, height = 0;
     bool Contains(double x, double y) const {
@@ -85,6 +90,8 @@ public:
 
     // The element's rectangle in window twips (containers' offsets added).
     RectF WindowRect(ElementId id) const;
+    // The centre of that rectangle, where a click on the element lands; it may end in .5.
+    PointF Centre(ElementId id) const;
     // The topmost element showing at a window point in twips, or kNoElement.
     ElementId ElementAt(double x, double y) const;
 

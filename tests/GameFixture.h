@@ -29,8 +29,8 @@ struct Table {
         game.Form_Load();
     }
     void ClickOn(ElementId id) {
-        const RectF r = game.Screen().WindowRect(id);
-        game.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+        const PointF centre = game.Screen().Centre(id);
+        game.ClickAt(centre.x, centre.y);
     }
     const Board& B() const { return game.Screen(); }
 
@@ -50,8 +50,8 @@ protected:
     }
 
     void ClickOn(ElementId id) {
-        const RectF r = game_.Screen().WindowRect(id);
-        game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+        const PointF centre = game_.Screen().Centre(id);
+        game_.ClickAt(centre.x, centre.y);
     }
     void ClickOn(std::string_view name, int index = -1) {
         ClickOn(game_.Screen().Find(name, index));

@@ -45,12 +45,30 @@ TEST(Layout, PlacesElementsWhereTheTableSays) {
     EXPECT_EQ(b[b.Picture3[3]].left, 120);  // You's panel is the fourth
 }
 
+// A click on a named element lands at the exact centre of its window rectangle, which ends
+// in .5 when a side is odd, its containers' offsets added.
+TEST(BoardCentre, IsTheExactMiddleOfTheWindowRectangle) {
+    const Board b;
+    const struct {
+        ElementId id;
+        double x, y;
+    } cases[] = {
+        {b.cmdOk, 5827.5, 7567.5},                // 4800, 7320, 2055 x 495
+        {b.Find("Label5", 18), 10627.5, 4627.5},  // inside a panel: 10320, 4440, 615 x 375
+        {b.picTitle, 5947.5, 4267.5},             // 0, 0, 11895 x 8535
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(b.Centre(c.id).x, c.x) << b[c.id].name;
+        EXPECT_EQ(b.Centre(c.id).y, c.y) << b[c.id].name;
+    }
+}
+
 class HitTest : public ::testing::Test {
 protected:
     HitTest() { b.Hide(b.picTitle); }
     ElementId At(ElementId id) const {
-        const RectF r = b.WindowRect(id);
-        return b.ElementAt(r.left + r.width / 2, r.top + r.height / 2);
+        const PointF centre = b.Centre(id);
+        return b.ElementAt(centre.x, centre.y);
     }
     Board b;
 };

@@ -31,8 +31,8 @@ protected:
     Endurance() : game_(host_, rng_) { game_.Form_Load(); }
 
     void ClickOn(ElementId id) {
-        const RectF r = game_.Screen().WindowRect(id);
-        game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+        const PointF centre = game_.Screen().Centre(id);
+        game_.ClickAt(centre.x, centre.y);
     }
     // The turns of a game in which nobody calls "Treat Me!": the computers draw
     // and the human places a card of kind 0, as their handlers do.

@@ -14,7 +14,7 @@ namespace nibble::testing {
 namespace {
 
 using monkey::Event;
-using Kind = Event::Kind;
+using Kind = monkey::EventKind;
 
 // Random clicks at random moments, game after game: every invariant holds
 // after every event. Four runs of different seeds make the 200,000 events

@@ -29,8 +29,8 @@ protected:
         game.Form_Load();
         Autoplayer player(game);
         std::vector<std::string> lines = {"start"};
-        const RectF start = game.Screen().WindowRect(game.Screen().cmdStart);
-        game.ClickAt(start.left + start.width / 2, start.top + start.height / 2);
+        const PointF start = game.Screen().Centre(game.Screen().cmdStart);
+        game.ClickAt(start.x, start.y);
         player.RecordInto(&lines);
         int over = 0;
         while (over < 2 && lines.size() < 5000) {

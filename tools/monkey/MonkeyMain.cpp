@@ -46,8 +46,7 @@ void PrintFigures(const nibble::monkey::Stats& s, double seconds) {
         static_cast<long long>(s.newGamesOverOldSequences));
     std::printf("events by the phase they found:");
     for (std::size_t i = 0; i < s.eventsByPhase.size(); ++i)
-        std::printf(" %d:%lld", nibble::monkey::kPhaseCodes[i],
-                    static_cast<long long>(s.eventsByPhase[i]));
+        std::printf(" %d:%lld", nibble::kPhaseCodes[i], static_cast<long long>(s.eventsByPhase[i]));
     std::printf("\n");
 }
 

@@ -25,14 +25,23 @@ enum class EventKind : uint8_t {
     Click,       // pixel first, second of the client area
 };
 
-struct ScriptEvent {
+// One line of a script: what the user does, and when.
+struct Event {
     EventKind kind = EventKind::Start;
-    int first = 0;
-    int second = 0;
+    int first = 0;   // the index of card, fieldframe, action and menu; X of click
+    int second = 0;  // Y of click
     // Milliseconds after the previous event was delivered; none: once the game is at rest.
     std::optional<int64_t> delayMs;
+
+    bool operator==(const Event&) const = default;
+};
+
+// An event as read from a script file, with where it was written, which the driver prints.
+struct ScriptEvent : Event {
     std::string text;  // the line as written, without the white space around it
     int line = 0;
+
+    bool operator==(const ScriptEvent&) const = default;
 };
 
 }  // namespace nibble::script

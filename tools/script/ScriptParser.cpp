@@ -5,36 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "tools/script/EventWords.h"
 #include "tools/script/PlainNumber.h"
 
 namespace nibble::script {
 
 namespace {
-
-struct Argument {
-    const char* name;
-    int highest;  // the lowest is always 0
-};
-
-struct EventWord {
-    std::string_view word;
-    EventKind kind;
-    int argumentCount;
-    std::array<Argument, 2> arguments;
-};
-
-constexpr std::array<EventWord, 10> kEventWords = {{
-    {"start", EventKind::Start, 0, {}},
-    {"end", EventKind::End, 0, {}},
-    {"ok", EventKind::Ok, 0, {}},
-    {"pool", EventKind::Pool, 0, {}},
-    {"card", EventKind::Card, 1, {{{"I", 24}}}},
-    {"fieldframe", EventKind::FieldFrame, 1, {{{"K", 4}}}},
-    {"action", EventKind::Action, 1, {{{"A", 1}}}},
-    {"menu", EventKind::Menu, 1, {{{"I", 1}}}},
-    {"close", EventKind::Close, 0, {}},
-    {"click", EventKind::Click, 2, {{{"X", 791}, {"Y", 565}}}},
-}};
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
@@ -93,9 +69,8 @@ std::variant<ScriptEvent, SkippedLine, std::string> ParseScriptLine(std::string_
     }
 
     const std::string_view word = words.front();
-    const auto known = std::find_if(kEventWords.begin(), kEventWords.end(),
-                                    [&](const EventWord& w) { return w.word == word; });
-    if (known == kEventWords.end()) return "unknown event " + Quoted(word);
+    const EventWord* known = FindEventWord(word);
+    if (known == nullptr) return "unknown event " + Quoted(word);
     event.kind = known->kind;
 
     const int given = static_cast<int>(words.size()) - 1;
@@ -106,7 +81,7 @@ std::variant<ScriptEvent, SkippedLine, std::string> ParseScriptLine(std::string_
     std::array<int, 2> values{};
     for (int i = 0; i < given; ++i) {
         const std::string_view argument = words[static_cast<std::size_t>(i) + 1];
-        const Argument& expected = known->arguments[static_cast<std::size_t>(i)];
+        const EventArgument& expected = known->arguments[static_cast<std::size_t>(i)];
         if (!IsPlainWhole(argument))
             return Quoted(word) + " " + expected.name + " " + Quoted(argument) +
                    " is not a whole decimal number";

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tools/script/ScriptRunner.h"
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "game/Game.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
+#include "tools/script/EventPlayer.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/ScriptCommandLine.h"
 #include "tools/script/ScriptParser.h"
@@ -19,38 +18,26 @@ namespace nibble::script {
 
 namespace {
 
-// The script's events as the input of the virtual host: an event with a delay may arrive
-// inside a running wait, one without waits until the game is at rest.
-class ScriptPlayer final : public ScheduledInput {
+// A window played from a script: prints a line each time an event's handler returns.
+class ScriptedWindow {
 public:
-    ScriptPlayer(const std::vector<ScriptEvent>& events, RandomSource& rng, std::ostream& out)
-        : events_(events), game_(host_, rng), out_(out) {
-        host_.SetInput(this);
-    }
-    ScriptPlayer(const ScriptPlayer&) = delete;
-    ScriptPlayer& operator=(const ScriptPlayer&) = delete;
-    ~ScriptPlayer() override { host_.SetInput(nullptr); }
+    ScriptedWindow(const std::vector<ScriptEvent>& events, RandomSource& rng, std::ostream& out)
+        : events_(events),
+          game_(host_, rng),
+          out_(out),
+          player_(host_, {events.begin(), events.end()},
+                  [this](std::size_t index) { Deliver(events_[index]); }) {}
 
     // Opens the window and delivers every event. ProgramEnded and RandomExhausted pass through.
     void Play() {
         game_.Form_Load();
-        while (next_ < events_.size()) {
-            if (const ScriptEvent& event = events_[next_]; event.delayMs)
-                host_.RunIdleUntil(DueTime(event));
-            DeliverNext();
-        }
+        player_.Play();
     }
 
-    std::optional<int64_t> NextDue() const override {
-        if (next_ == events_.size() || !events_[next_].delayMs) return std::nullopt;
-        return DueTime(events_[next_]);
-    }
-
-    void DeliverNext() override {
-        const ScriptEvent& event = events_[next_++];
-        lastDelivered_ = host_.Now();
+private:
+    void Deliver(const ScriptEvent& event) {
         try {
-            Perform(event);
+            PerformEvent(game_, event);
         } catch (const ProgramEnded&) {
             // Only the event that ended the program prints; the handlers it interrupted never
             // return.
@@ -59,48 +46,6 @@ public:
             throw;
         }
         Print(event, false);
-    }
-
-private:
-    int64_t DueTime(const ScriptEvent& event) const {
-        // Far-off delays stop at the latest due time instead of overflowing the clock.
-        const int64_t room = std::max<int64_t>(kLatestDueMs - lastDelivered_, 0);
-        return lastDelivered_ + std::min(*event.delayMs, room);
-    }
-
-    // A named element is clicked at the centre of its window rectangle, visible or not,
-    // so the click lands on whatever is on top there.
-    void ClickCentre(ElementId element) {
-        const RectF r = game_.Screen().WindowRect(element);
-        game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
-    }
-
-    void Perform(const ScriptEvent& event) {
-        const Board& board = game_.Screen();
-        switch (event.kind) {
-            case EventKind::Start:
-                return ClickCentre(board.cmdStart);
-            case EventKind::End:
-                return ClickCentre(board.cmdEnd);
-            case EventKind::Ok:
-                return ClickCentre(board.cmdOk);
-            case EventKind::Pool:
-                return ClickCentre(board.picPool);
-            case EventKind::Card:
-                return ClickCentre(board.picCard[event.first]);
-            case EventKind::FieldFrame:
-                return ClickCentre(board.imgFieldSelect[event.first]);
-            case EventKind::Action:
-                return ClickCentre(board.picActionArea[event.first]);
-            case EventKind::Menu:
-                return game_.Menu_Click(event.first);
-            case EventKind::Close:
-                return game_.Form_QueryUnload();
-            case EventKind::Click:
-                // The middle of the pixel, in twips.
-                return game_.ClickAt(kTwipsPerPixel * event.first + 7,
-                                     kTwipsPerPixel * event.second + 7);
-        }
     }
 
     void Print(const ScriptEvent& event, bool ended) {
@@ -114,8 +59,7 @@ private:
     VirtualHost host_;
     Game game_;
     std::ostream& out_;
-    std::size_t next_ = 0;
-    int64_t lastDelivered_ = 0;
+    EventPlayer player_;
     bool endPrinted_ = false;
 };
 
@@ -162,7 +106,7 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
 
     int status = kExitDone;
     try {
-        ScriptPlayer(script.events, *rng, out).Play();
+        ScriptedWindow(script.events, *rng, out).Play();
         if (script.error) {
             out.flush();
             err << "line " << script.error->line << ": " << script.error->message << '\n';

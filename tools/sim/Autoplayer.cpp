@@ -17,8 +17,8 @@ void Autoplayer::ClickOn(ElementId id) {
         else
             script_->push_back("card " + std::to_string(e.index));
     }
-    const RectF r = game_.Screen().WindowRect(id);
-    game_.ClickAt(r.left + r.width / 2, r.top + r.height / 2);
+    const PointF centre = game_.Screen().Centre(id);
+    game_.ClickAt(centre.x, centre.y);
 }
 
 bool Autoplayer::Step() {
