@@ -21,6 +21,13 @@ enum Phase : int16_t {
     PhaseGameOver = 90,
 };
 
+// Every phase code, in increasing order: the list the tools walk.
+inline constexpr std::array<int16_t, 11> kPhaseCodes{
+    PhaseIdle,        PhasePreparing,   PhaseKeepChoice, PhaseCpuTurn,
+    PhaseYourTurn,    PhaseCpuChoosing, PhaseYourChoice, PhaseFieldSelect,
+    PhaseKeepOpening, PhaseTreating,    PhaseGameOver,
+};
+
 enum Action : int16_t {
     ActionField = 0,   // the house-shaped cookie card: take the Field cards of the Target
     ActionSnatch = 1,  // the gingerbread man: take from earlier players with the same Target

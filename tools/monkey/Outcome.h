@@ -9,7 +9,6 @@
 #include <string>
 
 #include "model/GameState.h"
-#include "model/PhaseCodes.h"
 
 namespace nibble {
 class Game;

@@ -11,9 +11,7 @@ namespace nibble {
 
 namespace {
 bool IsPhaseCode(int16_t phase) {
-    for (int16_t code : {0, 1, 2, 3, 4, 5, 6, 10, 11, 13, 90})
-        if (phase == code) return true;
-    return false;
+    return std::ranges::find(kPhaseCodes, phase) != kPhaseCodes.end();
 }
 bool AwaitsHuman(int16_t phase) {
     return phase == PhaseKeepChoice || phase == PhaseYourTurn || phase == PhaseYourChoice ||
