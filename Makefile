@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
-# make test  - installs, builds and runs every test, also under ASan and UBSan
+# make test  - installs, builds and runs every test, also under ASan and UBSan,
+#              and fuzzes the script parser
+# make fuzz  - the script parser and the --uniform reader under libFuzzer
 # make bench - the benchmarks
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan bench clean
+.PHONY: all deps build run test test-plain test-asan fuzz bench clean
 
 all: build
 
@@ -25,16 +29,32 @@ test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNIBBLE_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNIBBLE_SANITIZE=ON -DNIBBLE_WERROR=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+# Clang builds the parser and the game beneath it, without Qt, for libFuzzer with
+# ASan and UBSan; every input must be read or rejected with its line named. New
+# inputs gather in $(FUZZ_BUILD)/corpus, a failing one in $(FUZZ_BUILD)/crash-* etc.
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIBBLE_FUZZ=ON \
+	  -DNIBBLE_BUILD_QT=OFF -DBUILD_TESTING=OFF -DNIBBLE_WERROR=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_parser_fuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus
+	@echo "Fuzzing the script parser for $(FUZZ_SECONDS) s"
+	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/script_parser_fuzz \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/ \
+	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus >$(FUZZ_BUILD)/fuzz.log 2>&1 || \
+	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
+
+# The fuzz run sits in the middle so ctest's summary closes the output.
+test: test-plain fuzz test-asan
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	$(BUILD)/bench/run-benchmarks
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

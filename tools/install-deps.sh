@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   cmake g++ make pkg-config
+  clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
