@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
-# make test  - installs, builds and runs every test, also under ASan and UBSan
+# make test  - installs, builds and runs every test, also under ASan and UBSan, and checks the package
 # make bench - the benchmarks
+# make package - the Debian package build/nibblewick_VERSION_ARCH.deb
+# make package-test - checks the package: files, validators, install, run, remove
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan bench clean
+.PHONY: all deps build run test test-plain test-asan package package-test bench clean
 
 all: build
 
@@ -30,7 +32,14 @@ test-asan: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-test: test-plain test-asan
+package: build
+	rm -f $(BUILD)/nibblewick_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+package-test: package
+	tests/package/check-package.sh $(BUILD)/nibblewick_*.deb
+
+test: test-plain test-asan package-test
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
