@@ -29,6 +29,7 @@ app=io.github.nibblewick.Nibblewick
 expected=(
   ./usr/games/nibblewick
   ./usr/share/applications/$app.desktop
+  ./usr/share/doc/nibblewick/changelog.gz
   ./usr/share/doc/nibblewick/copyright
   ./usr/share/icons/hicolor/scalable/apps/nibblewick.svg
   ./usr/share/man/man6/nibblewick.6.gz
