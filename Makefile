@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan,
-#              and fuzzes the script parser
+#              fuzzes the script parser and checks the package
 # make fuzz  - the script parser and the --uniform reader under libFuzzer
 # make bench - the benchmarks
+# make package - the Debian package build/nibblewick_VERSION_ARCH.deb
+# make package-test - checks the package: files, validators, install, run, remove
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -11,7 +13,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan fuzz bench clean
+.PHONY: all deps build run test test-plain test-asan fuzz package package-test bench clean
 
 all: build
 
@@ -49,8 +51,14 @@ fuzz: deps
 	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
 
-# The fuzz run sits in the middle so ctest's summary closes the output.
-test: test-plain fuzz test-asan
+package: build
+	rm -f $(BUILD)/nibblewick_*.deb
+	cd $(BUILD) && cpack -G DEB
+
+package-test: package
+	tests/package/check-package.sh $(BUILD)/nibblewick_*.deb
+
+test: test-plain fuzz test-asan package-test
 
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks

@@ -2,6 +2,7 @@
 #include "qt/Form1.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
 #include <QLayout>
@@ -41,9 +42,11 @@ Form1::Form1(Game& game, QWidget* parent)
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
-    menu->addAction(QStringLiteral("タイトル"), this, [&game] { game.Menu_Click(0); });
-    menu->addAction(QStringLiteral("終了"), this, [&game] { game.Menu_Click(1); });
+    QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー"));
+    menu->addAction(QCoreApplication::translate("Form1", "タイトル"), this,
+                    [&game] { game.Menu_Click(0); });
+    menu->addAction(QCoreApplication::translate("Form1", "終了"), this,
+                    [&game] { game.Menu_Click(1); });
 
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -9,7 +9,7 @@ namespace nibble {
 
 GameApp::Identity::Identity() {
     QApplication::setApplicationName(QStringLiteral("Nibblewick"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nibblewick"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nibblewick.Nibblewick"));
     RegisterFonts();
 }
 

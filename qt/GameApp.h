@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "model/Random.h"
 #include "qt/Form1.h"
+#include "qt/GameTranslator.h"
 #include "qt/QtHost.h"
 
 namespace nibble {
@@ -31,6 +32,7 @@ private:
 
     QApplication app_;
     Identity identity_;
+    GameTranslator translator_;  // before the window, whose texts it translates
     ClockRandom rng_;
     QtHost host_;
     Game game_;

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "qt/PlayerTexts.h"
+
 #ifdef __linux__
 #include <sched.h>
 #include <sys/syscall.h>
@@ -147,8 +149,8 @@ void QtHost::WaitMs(double ms) {
 }
 
 void QtHost::ShowInformation(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Information, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, dialogParent_.data());
+    QMessageBox box(QMessageBox::Information, BoxText(title), BoxText(text), QMessageBox::Ok,
+                    dialogParent_.data());
     box.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "qt/Fonts.h"
+#include "qt/PlayerTexts.h"
 
 namespace nibble {
 
@@ -155,7 +156,7 @@ void TableView::PaintElement(QPainter& painter, ElementId id, const QRectF& box)
             if (e.background != kTransparent) painter.fillRect(box, ToColor(e.background));
             painter.setFont(fonts_[static_cast<int>(e.font)]);
             painter.setPen(Qt::black);
-            painter.drawText(box, ToAlignment(e.align), QString::fromStdString(e.caption));
+            painter.drawText(box, ToAlignment(e.align), CaptionText(board_, id));
             return;
         case ElementKind::Button:
             PaintButton(painter, id, box.toAlignedRect());
@@ -169,7 +170,7 @@ void TableView::PaintButton(QPainter& painter, ElementId id, const QRect& box) {
     QStyleOptionButton option;
     option.initFrom(this);
     option.rect = box;
-    option.text = QString::fromStdString(e.caption);
+    option.text = CaptionText(board_, id);
     option.fontMetrics = QFontMetrics(font);
     option.state = QStyle::State_Enabled | QStyle::State_Active |
                    (id == pressedButton_ ? QStyle::State_Sunken : QStyle::State_Raised);

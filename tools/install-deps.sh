@@ -12,6 +12,8 @@ packages=(
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
+  qt6-tools-dev qt6-l10n-tools
+  librsvg2-bin dpkg-dev file man-db desktop-file-utils appstream
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)
 

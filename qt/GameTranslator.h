@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+namespace nibble {
+
+// The translation of the game's texts for the player's languages, compiled into
+// the program. The game's own texts are Japanese: a player who reads Japanese
+// before any language with a translation, and a player whose languages have
+// none, reads them as they are.
+class GameTranslator : public QTranslator {
+public:
+    // Loads the translation for the system's UI languages and installs it in the
+    // application, which must exist.
+    GameTranslator();
+
+    // The translation's language for a list of UI languages ("en-GB", "ja", ...),
+    // empty when the game's own Japanese texts are the ones to show.
+    static QString LanguageFor(const QStringList& uiLanguages);
+};
+
+}  // namespace nibble

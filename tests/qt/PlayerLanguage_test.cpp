@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStyle>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "LanguageTest.h"
+#include "host/VirtualHost.h"
+#include "model/Random.h"
+#include "qt/Fonts.h"
+#include "qt/PlayerTexts.h"
+#include "rules/StatusText.h"
+#include "tools/sim/Autoplayer.h"
+
+namespace nibble {
+namespace {
+
+bool English() { return qEnvironmentVariable("NIBBLE_EXPECT_LANGUAGE") == QLatin1String("en"); }
+
+// A text in the game's own words and in English; the test's locale picks one.
+struct Said {
+    const char* ja;
+    const char* en;
+    QString Expected() const { return QString::fromUtf8(English() ? en : ja); }
+};
+
+bool HasJapanese(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= 0x3000 && u <= 0x9FFF) || (u >= 0xFF00 && u <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
+    ASSERT_TRUE(qEnvironmentVariableIsSet("NIBBLE_EXPECT_LANGUAGE"));
+    Form1& window = LanguageTestApp().Window();
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), (Said{"メニュー", "Menu"}.Expected()));
+    const QList<QAction*> items = menus[0]->menu()->actions();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), (Said{"タイトル", "Title"}.Expected()));
+    EXPECT_EQ(items[1]->text(), (Said{"終了", "Quit"}.Expected()));
+
+    const Board& b = LanguageTestApp().TheGame().Screen();
+    EXPECT_EQ(CaptionText(b, b.cmdStart), (Said{"ゲームスタート", "Start Game"}.Expected()));
+    EXPECT_EQ(CaptionText(b, b.cmdEnd), (Said{"終　了", "Quit"}.Expected()));
+    // The window's name is the game's name in every language.
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Nibblewick"));
+}
+
+// The status line is said as one sentence, with the name or number inside it.
+TEST(PlayerLanguageTest, StatusLineIsOneSentenceWithItsNameOrNumber) {
+    struct Case {
+        int16_t phase;
+        int16_t player;
+        int16_t pickCount;
+        Said line;
+    };
+    const Case cases[] = {
+        {PhaseIdle, 0, 0, {"", ""}},
+        {PhasePreparing, 0, 0, {"ゲームの準備中です。", "Preparing the game."}},
+        {PhaseKeepChoice,
+         0,
+         0,
+         {"キープするカードを選択してください。", "Choose the card to keep."}},
+        {PhaseCpuTurn, 1, 0, {"Com1のターンです。", "Com1's turn."}},
+        {PhaseCpuTurn, 3, 0, {"Com3のターンです。", "Com3's turn."}},
+        {PhaseYourTurn, 0, 0, {"あなたのターンです。", "Your turn."}},
+        {PhaseCpuChoosing,
+         2,
+         1,
+         {"Com2がフィールドとアクションを選択しています。",
+          "Com2 is choosing a Field kind and an Action."}},
+        {PhaseYourChoice,
+         0,
+         0,
+         {"あなたのターン（1番目）です。フィールドとアクションを選択してください。",
+          "Your turn (choice 1 of 4). Choose a Field kind and an Action."}},
+        {PhaseYourChoice,
+         0,
+         3,
+         {"あなたのターン（4番目）です。フィールドとアクションを選択してください。",
+          "Your turn (choice 4 of 4). Choose a Field kind and an Action."}},
+        {PhaseFieldSelect,
+         0,
+         0,
+         {"フィールドのお菓子を３種類選択してください。",
+          "Choose three kinds of sweets on the Field."}},
+        {PhaseKeepOpening, 0, 0, {"キープカードのオープン処理中です。", "Opening the keep cards."}},
+        {PhaseTreating, 0, 0, {"おねだり処理中です。", "Sharing out the treat."}},
+        {PhaseGameOver, 0, 0, {"ゲームが終了しました。", "The game is over."}},
+    };
+    VirtualHost host;
+    SeededRandom rng(1);
+    Game game(host, rng);
+    for (const Case& c : cases) {
+        game.State().currentPlayer = c.player;
+        game.State().pickCount = c.pickCount;
+        game.ShowStatus(c.phase);
+        const Board& b = game.Screen();
+        // The game itself keeps its own words, whatever the locale.
+        EXPECT_EQ(b.Caption(b.lblFoot), c.line.ja);
+        EXPECT_EQ(CaptionText(b, b.lblFoot), c.line.Expected()) << c.line.ja;
+    }
+}
+
+TEST(PlayerLanguageTest, BoxesSayTheirTitlesAndTextsWithTheWinnersNamed) {
+    const std::pair<const char*, Said> cases[] = {
+        {"Select Field", {"Select Field", "Select Field"}},
+        {"フィールドを３つ選択してください。",
+         {"フィールドを３つ選択してください。", "Please select three Field kinds."}},
+        {"Game End", {"Game End", "Game End"}},
+        {"Winner：Com2!!", {"Winner：Com2!!", "Winner: Com2!!"}},
+        {"Winner：You & Com3!!", {"Winner：You & Com3!!", "Winner: You & Com3!!"}},
+        {"Winner：You & Com1 & Com2 & Com3!!",
+         {"Winner：You & Com1 & Com2 & Com3!!", "Winner: You & Com1 & Com2 & Com3!!"}},
+    };
+    for (const auto& [text, said] : cases) EXPECT_EQ(BoxText(text), said.Expected()) << text;
+}
+
+// A whole game, watched at every change of the screen: in English no Japanese
+// text ever shows; in Japanese every text shows exactly as the game wrote it.
+TEST(PlayerLanguageTest, WholeGameSpeaksOnlyTheLanguage) {
+    VirtualHost host;
+    SeededRandom rng(2026);
+    Game game(host, rng);
+    Board& b = game.Screen();
+    std::set<std::string> wrong;
+    const auto check = [&] {
+        const auto elements = b.Elements();
+        for (ElementId id = 0; id < static_cast<ElementId>(elements.size()); ++id) {
+            const Element& e = elements[id];
+            if (e.kind != ElementKind::Label && e.kind != ElementKind::Button) continue;
+            if (!b.IsShowing(id)) continue;
+            const QString shown = CaptionText(b, id);
+            const bool right =
+                English() ? !HasJapanese(shown) : shown == QString::fromStdString(e.caption);
+            if (!right) wrong.insert(e.name + ": " + e.caption);
+        }
+    };
+    b.SetObserver([&](const RectF&) { check(); });
+    game.Form_Load();
+    check();  // the title screen
+    const RectF start = b.WindowRect(b.cmdStart);
+    game.ClickAt(start.left + 1, start.top + 1);
+    Autoplayer player(game);
+    for (int clicks = 0; clicks < 5000 && game.State().phase != PhaseGameOver; ++clicks)
+        ASSERT_TRUE(player.Step());
+    b.SetObserver(nullptr);
+    ASSERT_EQ(game.State().phase, PhaseGameOver);
+    for (const std::string& text : wrong) ADD_FAILURE() << "shown in the wrong language: " << text;
+
+    ASSERT_EQ(host.Messages().size(), 1u);
+    for (const std::string& text : {host.Messages()[0].title, host.Messages()[0].text}) {
+        const QString shown = BoxText(text);
+        if (English())
+            EXPECT_FALSE(HasJapanese(shown)) << text;
+        else
+            EXPECT_EQ(shown, QString::fromStdString(text));
+    }
+}
+
+// Every text an element can show fits its element in the element's font.
+TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
+    Board board;
+    std::vector<std::pair<ElementId, std::string>> texts;
+    const auto elements = board.Elements();
+    for (ElementId id = 0; id < static_cast<ElementId>(elements.size()); ++id) {
+        const Element& e = elements[id];
+        if (e.kind != ElementKind::Label && e.kind != ElementKind::Button) continue;
+        if (id != board.lblFoot) texts.emplace_back(id, e.caption);
+        for (const FixedCaption& fixed : FixedCaptions())
+            if (fixed.element == e.name) texts.emplace_back(id, fixed.source);
+    }
+    for (const StatusSentence& sentence : StatusSentences())
+        for (const ElementId name : board.lblName)
+            for (int pickCount = 0; pickCount < kPlayers; ++pickCount)
+                texts.emplace_back(board.lblFoot,
+                                   StatusText(sentence.phase, board.Caption(name), pickCount));
+
+    const int buttonMargin = QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
+    for (const auto& [id, caption] : texts) {
+        board.SetCaption(id, caption);
+        const Element& e = board[id];
+        const QString shown = CaptionText(board, id);
+        const int room =
+            e.width / kTwipsPerPixel - (e.kind == ElementKind::Button ? 2 * buttonMargin : 0);
+        const int width = QFontMetrics(FontFor(e.font)).horizontalAdvance(shown);
+        EXPECT_LE(width, room) << e.name << ": " << shown.toStdString();
+    }
+
+    // The boxes stay within the width of the window they belong to.
+    for (const char* text :
+         {"フィールドを３つ選択してください。", "Winner：You & Com1 & Com2 & Com3!!"}) {
+        QMessageBox box(QMessageBox::Information, BoxText("Game End"), BoxText(text),
+                        QMessageBox::Ok, &LanguageTestApp().Window());
+        EXPECT_LE(box.sizeHint().width(), kWindowWidthPixels) << text;
+        EXPECT_LE(box.fontMetrics().horizontalAdvance(BoxText(text)), kWindowWidthPixels / 2)
+            << text;
+    }
+}
+
+}  // namespace
+}  // namespace nibble
