@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "game/Clickable.h"
+
 namespace nibble {
 
 namespace {
@@ -36,10 +38,13 @@ Form1::Form1(Game& game, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       game_(game),
-      table_(game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); }) {
+      table_(
+          game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
+          [&game] { return ClickableElements(game.State(), game.Screen()); }) {
     setWindowTitle(QStringLiteral("Nibblewick"));
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
+    table_.setFocus();  // so that Enter starts a game as soon as the window opens
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("メニュー"));
     menu->addAction(QStringLiteral("タイトル"), this, [&game] { game.Menu_Click(0); });
