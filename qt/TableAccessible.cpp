@@ -177,7 +177,7 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
     auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view));
     if (!table) return;
     QAccessibleEvent event(table->ChildFor(id), type);
-    QAccessible::updateAccessibility(&event);
+    view.Announce(&event);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -46,6 +47,11 @@ public:
     // Clicks at the element's centre, as the mouse would; the game may run a whole
     // sequence before this returns.
     void ClickElement(ElementId id);
+    // Where the table's news for screen readers go: Qt's accessibility framework,
+    // unless a test listens instead.
+    using Announcer = std::function<void(QAccessibleEvent*)>;
+    void SetAnnouncer(Announcer announcer) { announce_ = std::move(announcer); }
+    void Announce(QAccessibleEvent* event) { announce_(event); }
     // Brings the focus and the picture of the buttons up to date with the Board now,
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
@@ -96,6 +102,7 @@ private:
     Board& board_;
     ClickHandler onClick_;
     ClickableSource clickable_;
+    Announcer announce_ = QAccessible::updateAccessibility;
     PictureCache pictures_;
     std::array<QFont, 5> fonts_;  // by FontRole
 
