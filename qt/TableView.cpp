@@ -240,7 +240,11 @@ void TableView::PaintFocusFrame(QPainter& painter, const QRectF& box) {
     option.rect = FocusFrameBox(box).toAlignedRect();
     option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     option.backgroundColor = Qt::white;
+    // Around the card only: the card itself stays as it is drawn.
+    painter.save();
+    painter.setClipRegion(QRegion(option.rect) - QRegion(box.toAlignedRect()));
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    painter.restore();
 }
 
 void TableView::RepaintElement(ElementId id) {
