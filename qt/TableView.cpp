@@ -235,15 +235,19 @@ QRectF TableView::FocusFrameBox(const QRectF& box) {
 }
 
 void TableView::PaintFocusFrame(QPainter& painter, const QRectF& box) {
+    const QRect card = box.toAlignedRect();
     QStyleOptionFocusRect option;
     option.initFrom(this);
-    option.rect = FocusFrameBox(box).toAlignedRect();
     option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
     option.backgroundColor = Qt::white;
-    // Around the card only: the card itself stays as it is drawn.
     painter.save();
-    painter.setClipRegion(QRegion(option.rect) - QRegion(box.toAlignedRect()));
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    // Around the card only, the card itself untouched; the style's faint frame is
+    // drawn once a pixel outwards to the margin, so that it reads on the panels.
+    painter.setClipRegion(QRegion(FocusFrameBox(box).toAlignedRect()) - QRegion(card));
+    for (int margin = 1; margin <= kFocusFrameMargin; ++margin) {
+        option.rect = card.adjusted(-margin, -margin, margin, margin);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
     painter.restore();
 }
 
