@@ -83,11 +83,8 @@ public:
     }
     void doAction(const QString& name) override {
         if (!view_ || name != pressAction() || role() != QAccessible::Button) return;
-        // Later, from the event loop: the click may run a whole sequence of the game,
-        // which should not run inside the screen reader's request.
-        QMetaObject::invokeMethod(
-            view_.data(), [view = view_, id = id_] { view->ClickElement(id); },
-            Qt::QueuedConnection);
+        // As Qt's own buttons do: the click, and the game's whole sequence, run now.
+        view_->ClickElement(id_);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -54,6 +54,16 @@ TEST_F(TableMouseTest, ButtonActsOnTheReleaseAndIsDrawnPressedOnlyWhileHeld) {
     EXPECT_EQ(Table().SunkenButton(), kNoElement);
 }
 
+TEST_F(TableMouseTest, ButtonLightsUpUnderThePointer) {
+    const ElementId start = B().cmdStart;
+    QTest::mouseMove(&Table(), kAway);
+    const QImage plain = Shot(start);
+    QTest::mouseMove(&Table(), Centre(start));
+    EXPECT_NE(Shot(start), plain);
+    QTest::mouseMove(&Table(), kAway);
+    EXPECT_EQ(Shot(start), plain);
+}
+
 TEST_F(TableMouseTest, PressDraggedOffBeforeTheReleaseDoesNothing) {
     const ElementId start = B().cmdStart;
     QTest::mousePress(&Table(), Qt::LeftButton, {}, Centre(start));
