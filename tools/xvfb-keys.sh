@@ -69,9 +69,8 @@ for _ in $(seq 1 400); do
       sleep 0.5
       grab; save keys-your-choice.png
       choiceShot=yes
-      keys Down
     fi
-    winnerBox || keys Return             # OK
+    winnerBox || keys Down Down Down Return   # down to OK, from wherever the focus is, and press it
   elif yellowish 318 296; then          # the chef stands where the pool was: place a Field card
     winnerBox || keys Up space
   else

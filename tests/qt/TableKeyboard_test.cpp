@@ -100,7 +100,9 @@ TEST_F(TableKeyboardTest, SpaceAndEnterClickTheFocusedElementInEachPhase) {
     const int16_t deckPos = S().deckPos;
     Key(Qt::Key_Space);
     EXPECT_GT(S().deckPos, deckPos);
-    if (S().phase == PhaseYourTurn) EXPECT_EQ(Focus(), B().picPool);
+    if (S().phase == PhaseYourTurn) {
+        EXPECT_EQ(Focus(), B().picPool);
+    }
 
     PlayUntil(PhaseFieldSelect);
     EXPECT_EQ(Focus(), B().cmdOk);
