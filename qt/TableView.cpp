@@ -331,9 +331,13 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     if (pressed == kNoElement) return;
     const QPointF pos = event->position();
     if (ElementUnder(pos) != pressed) return;  // dragged off before the release
-    if (TakesClickNow(pressed)) {
-        chosen_ = pressed;
-        SetFocusElement(pressed);
+    // The focus follows the click, to the card when the click lands on its frame.
+    const ElementId card = board_[pressed].parent;
+    const ElementId clicked =
+        !TakesClickNow(pressed) && card != kNoElement && TakesClickNow(card) ? card : pressed;
+    if (TakesClickNow(clicked)) {
+        chosen_ = clicked;
+        SetFocusElement(clicked);
     }
     // The game may run a whole sequence from here, handling further events inside
     // its waits (this very widget's included) before it returns.

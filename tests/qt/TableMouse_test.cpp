@@ -114,8 +114,10 @@ TEST_F(TableMouseTest, DoubleClickIsOneClickOnACardAndTwoOnAButton) {
     };
     doubleClick(at);
     EXPECT_TRUE(B().IsVisible(B().imgFieldSelect[card]));  // framed once, not framed and unframed
-    doubleClick(at);
+    EXPECT_EQ(Table().FocusElement(), B().picCard[FieldCell(card)]);  // the focus follows the click
+    doubleClick(at);                                                  // on the frame now
     EXPECT_FALSE(B().IsVisible(B().imgFieldSelect[card]));
+    EXPECT_EQ(Table().FocusElement(), B().picCard[FieldCell(card)]);
 
     // OK with no frame, twice over: the reminder comes twice.
     host_.TakeMessages();
