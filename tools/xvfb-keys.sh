@@ -55,11 +55,10 @@ choiceShot=no
 for _ in $(seq 1 400); do
   sleep 1.5
   if winnerBox; then
-    sleep 0.5
-    grab; save keys-winner.png
     xdotool key Return   # the box has the focus
     sleep 1
-    grab; save keys-game-over.png
+    xdotool search --name '^Game End$' >/dev/null 2>&1 && { echo "the winner box stayed" >&2; exit 1; }
+    echo "the game ended"
     exit 0
   fi
   grab
