@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 
+#include "game/Clickable.h"
+
 namespace nibble {
 
 namespace {
@@ -37,10 +39,13 @@ Form1::Form1(Game& game, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       game_(game),
-      table_(game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); }) {
+      table_(
+          game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
+          [&game] { return ClickableElements(game.State(), game.Screen()); }) {
     setWindowTitle(QStringLiteral("Nibblewick"));
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
+    table_.setFocus();  // so that Enter starts a game as soon as the window opens
 
     QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー"));
     menu->addAction(QCoreApplication::translate("Form1", "タイトル"), this,

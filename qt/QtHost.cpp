@@ -143,8 +143,9 @@ bool QtHost::SetAlarm(Clock::time_point at) {
 
 void QtHost::WaitMs(double ms) {
     if (!(ms > 0)) return;
-    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                     std::chrono::duration<double, std::milli>(ms));
+    const Clock::time_point end =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double, std::milli>(ms * pace_));
     while (Clock::now() < end) SleepUntil(end);
 }
 

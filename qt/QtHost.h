@@ -25,6 +25,10 @@ public:
     // The window that message boxes belong to.
     void SetDialogParent(QWidget* parent) { dialogParent_ = parent; }
 
+    // For tests only: every wait lasts this fraction of its time, so that whole
+    // games in the real window play in moments. The game always waits in full.
+    void SetPaceForTests(double fraction) { pace_ = fraction; }
+
     void WaitMs(double ms) override;
     void ShowInformation(const std::string& title, const std::string& text) override;
     [[noreturn]] void EndProgram() override;
@@ -44,6 +48,7 @@ private:
     int alarmFd_ = -1;
     std::unique_ptr<QSocketNotifier> alarm_;
     Clock::time_point alarmSetFor_{};
+    double pace_ = 1.0;
 };
 
 }  // namespace nibble

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+#include "qt/TableAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWindow>
+#include <map>
+#include <vector>
+
+#include "qt/ElementDescription.h"
+#include "qt/TableView.h"
+
+namespace nibble {
+
+namespace {
+
+QRect ToPixels(const RectF& twips) {
+    return QRect(static_cast<int>(twips.left) / kTwipsPerPixel,
+                 static_cast<int>(twips.top) / kTwipsPerPixel,
+                 static_cast<int>(twips.width) / kTwipsPerPixel,
+                 static_cast<int>(twips.height) / kTwipsPerPixel);
+}
+
+// One element of the table, as a screen reader sees it.
+class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    ElementAccessible(TableView* view, ElementId id) : view_(view), id_(id) {}
+
+    ElementId Element() const { return id_; }
+
+    bool isValid() const override { return !view_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(view_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!view_) return {};
+        if (t == QAccessible::Name) return AccessibleName(*view_, id_);
+        if (t == QAccessible::Description) return AccessibleDescription(view_->Screen(), id_);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!view_) return {};
+        const QRect box = ToPixels(view_->Screen().WindowRect(id_));
+        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+    }
+    QAccessible::Role role() const override {
+        return view_ ? AccessibleRole(view_->Screen(), id_) : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!view_) {
+            s.invalid = true;
+            return s;
+        }
+        if (role() == QAccessible::Button) {
+            s.focusable = true;
+            s.disabled = !view_->TakesClickNow(id_);
+            s.focused = view_->hasFocus() && view_->FocusElement() == id_;
+            if (IsFramed(view_->Screen(), id_)) {
+                s.selectable = true;
+                s.selected = true;
+            }
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QStringList actionNames() const override {
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
+    }
+    void doAction(const QString& name) override {
+        if (!view_ || name != pressAction() || role() != QAccessible::Button) return;
+        // As Qt's own buttons do: the click, and the game's whole sequence, run now.
+        view_->ClickElement(id_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<TableView> view_;
+    ElementId id_;
+};
+
+// The table: its children are the elements on show that play a part, title
+// screen or table, front first.
+class TableAccessible : public QAccessibleWidget {
+public:
+    explicit TableAccessible(TableView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    ~TableAccessible() override {
+        for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return QCoreApplication::translate("TableAccessible", "Table");
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<ElementId> shown = Shown();
+        if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
+        return ChildFor(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* element = dynamic_cast<const ElementAccessible*>(child);
+        if (!element) return -1;
+        const std::vector<ElementId> shown = Shown();
+        const auto at = std::find(shown.begin(), shown.end(), element->Element());
+        return at == shown.end() ? -1 : static_cast<int>(at - shown.begin());
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint local = View()->mapFromGlobal(QPoint(x, y));
+        ElementId id = View()->Screen().ElementAt(TableView::PixelToTwips(local.x()),
+                                                  TableView::PixelToTwips(local.y()));
+        // A selection frame is read as the card it lies on.
+        while (id != kNoElement && AccessibleRole(View()->Screen(), id) == QAccessible::NoRole)
+            id = View()->Screen()[id].parent;
+        const std::vector<ElementId> shown = Shown();
+        return std::find(shown.begin(), shown.end(), id) == shown.end() ? nullptr : ChildFor(id);
+    }
+    QAccessibleInterface* focusChild() const override {
+        if (!View()->hasFocus() || View()->FocusElement() == kNoElement) return nullptr;
+        return ChildFor(View()->FocusElement());
+    }
+
+    QAccessibleInterface* ChildFor(ElementId id) const {
+        auto at = children_.find(id);
+        if (at == children_.end()) {
+            auto* element = new ElementAccessible(View(), id);  // owned by Qt's cache
+            at = children_.emplace(id, QAccessible::registerAccessibleInterface(element)).first;
+        }
+        return QAccessible::accessibleInterface(at->second);
+    }
+
+private:
+    TableView* View() const { return static_cast<TableView*>(widget()); }
+
+    std::vector<ElementId> Shown() const {
+        const Board& b = View()->Screen();
+        const bool title = b.IsShowing(b.picTitle);
+        std::vector<ElementId> shown;
+        for (auto id = static_cast<ElementId>(0); id < static_cast<ElementId>(b.Elements().size());
+             ++id) {
+            if (AccessibleRole(b, id) == QAccessible::NoRole || !b.IsShowing(id)) continue;
+            // The title screen hides the whole table while it shows.
+            bool onTitle = false;
+            for (ElementId p = b[id].parent; p != kNoElement; p = b[p].parent)
+                onTitle = onTitle || p == b.picTitle;
+            if (onTitle == title) shown.push_back(id);
+        }
+        return shown;
+    }
+
+    mutable std::map<ElementId, QAccessible::Id> children_;
+};
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<TableView*>(object)) return new TableAccessible(view);
+    return nullptr;
+}
+
+void Notify(TableView& view, ElementId id, QAccessible::Event type) {
+    auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view));
+    if (!table) return;
+    QAccessibleEvent event(table->ChildFor(id), type);
+    view.Announce(&event);
+}
+
+}  // namespace
+
+void InstallTableAccessible() {
+    QAccessible::removeFactory(TableFactory);  // installed once, however many tables there are
+    QAccessible::installFactory(TableFactory);
+}
+
+void NotifyAccessibleFocus(TableView& view, ElementId id) { Notify(view, id, QAccessible::Focus); }
+
+void NotifyAccessibleNameChanged(TableView& view, ElementId id) {
+    Notify(view, id, QAccessible::NameChanged);
+}
+
+}  // namespace nibble

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "screen/Board.h"
+
+namespace nibble {
+
+class TableView;
+
+// Makes Qt's accessibility framework present a TableView as the table it
+// shows: one child a visible element that plays a part, with its role, name,
+// states and the action "press". Safe to call more than once.
+void InstallTableAccessible();
+
+// Tell screen readers that the keyboard focus went to an element, or that an
+// element's name changed (the status line's, when it shows a new text).
+void NotifyAccessibleFocus(TableView& view, ElementId id);
+void NotifyAccessibleNameChanged(TableView& view, ElementId id);
+
+}  // namespace nibble
