@@ -129,4 +129,162 @@
         <translation>The game is over.</translation>
     </message>
 </context>
+<context>
+    <name>TableAccessible</name>
+    <message>
+        <source>lollipop</source>
+        <translation>lollipop</translation>
+    </message>
+    <message>
+        <source>rice dumplings</source>
+        <translation>rice dumplings</translation>
+    </message>
+    <message>
+        <source>chocolate</source>
+        <translation>chocolate</translation>
+    </message>
+    <message>
+        <source>macaron</source>
+        <translation>macaron</translation>
+    </message>
+    <message>
+        <source>jelly cubes</source>
+        <translation>jelly cubes</translation>
+    </message>
+    <message>
+        <source>cookie house</source>
+        <translation>cookie house</translation>
+    </message>
+    <message>
+        <source>gingerbread man</source>
+        <translation>gingerbread man</translation>
+    </message>
+    <message>
+        <source>Field: %1, %2, selected</source>
+        <translation>Field: %1, %2, selected</translation>
+    </message>
+    <message>
+        <source>Field: %1, %2</source>
+        <translation>Field: %1, %2</translation>
+    </message>
+    <message>
+        <source>Your card: %1, %2, selected</source>
+        <translation>Your card: %1, %2, selected</translation>
+    </message>
+    <message>
+        <source>Your card: %1, %2</source>
+        <translation>Your card: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s card: %2, %3</source>
+        <translation>%1&apos;s card: %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pool, %n cards</source>
+        <translation>
+            <numerusform>Pool, %n card</numerusform>
+            <numerusform>Pool, %n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Action: cookie house, selected</source>
+        <translation>Action: cookie house, selected</translation>
+    </message>
+    <message>
+        <source>Action: cookie house</source>
+        <translation>Action: cookie house</translation>
+    </message>
+    <message>
+        <source>Action: gingerbread man, selected</source>
+        <translation>Action: gingerbread man, selected</translation>
+    </message>
+    <message>
+        <source>Action: gingerbread man</source>
+        <translation>Action: gingerbread man</translation>
+    </message>
+    <message>
+        <source>Your keep card: %1</source>
+        <translation>Your keep card: %1</translation>
+    </message>
+    <message>
+        <source>Your keep card, face down</source>
+        <translation>Your keep card, face down</translation>
+    </message>
+    <message>
+        <source>%1&apos;s keep card: %2</source>
+        <translation>%1&apos;s keep card: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s keep card, face down</source>
+        <translation>%1&apos;s keep card, face down</translation>
+    </message>
+    <message>
+        <source>Your Target: %1</source>
+        <translation>Your Target: %1</translation>
+    </message>
+    <message>
+        <source>Your Target, face down</source>
+        <translation>Your Target, face down</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Target: %2</source>
+        <translation>%1&apos;s Target: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Target, face down</source>
+        <translation>%1&apos;s Target, face down</translation>
+    </message>
+    <message>
+        <source>Your Action: %1</source>
+        <translation>Your Action: %1</translation>
+    </message>
+    <message>
+        <source>Your Action, face down</source>
+        <translation>Your Action, face down</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Action: %2</source>
+        <translation>%1&apos;s Action: %2</translation>
+    </message>
+    <message>
+        <source>%1&apos;s Action, face down</source>
+        <translation>%1&apos;s Action, face down</translation>
+    </message>
+    <message>
+        <source>Your score: %1</source>
+        <translation>Your score: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s score: %2</source>
+        <translation>%1&apos;s score: %2</translation>
+    </message>
+    <message>
+        <source>Stage: Set Up</source>
+        <translation>Stage: Set Up</translation>
+    </message>
+    <message>
+        <source>Stage: Normal Turn</source>
+        <translation>Stage: Normal Turn</translation>
+    </message>
+    <message>
+        <source>Stage: Treat Me!</source>
+        <translation>Stage: Treat Me!</translation>
+    </message>
+    <message>
+        <source>Stage: Game End</source>
+        <translation>Stage: Game End</translation>
+    </message>
+    <message>
+        <source>Takes all the Field cards of your Target.</source>
+        <translation>Takes all the Field cards of your Target.</translation>
+    </message>
+    <message>
+        <source>Snatches cards of your Target from the players revealed before you with the same Target.</source>
+        <translation>Snatches cards of your Target from the players revealed before you with the same Target.</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+</context>
 </TS>
