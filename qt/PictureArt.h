@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <array>
+
+#include "screen/Picture.h"
+
+namespace nibble {
+
+// The sides, in pixels, the window icon comes in.
+inline constexpr std::array kIconSides = {16, 24, 32, 48, 64, 128, 256};
+
+// Draws a picture from its SVG at its natural size times the pixel ratio; a
+// missing drawing gives a labelled placeholder. Needs the fonts registered.
+QImage DrawPicture(Picture picture, qreal devicePixelRatio);
+
+// Draws the window icon from its SVG, side x side pixels; null without it.
+QImage DrawIcon(int side);
+
+}  // namespace nibble
