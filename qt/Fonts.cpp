@@ -13,6 +13,20 @@ const QString kCooper = QStringLiteral("Cooper Black");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
+// The family to ask for: the game's own where it is installed, else the first of
+// its stand-ins that is. Named directly, the font is the same one the
+// substitution gives, without the search through every installed font that Qt
+// makes for a missing family before it tries its substitutes.
+QString FamilyFor(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    for (const QString& standIn : QFont::substitutes(family)) {  // kept in lower case
+        for (const QString& name : installed)
+            if (name.compare(standIn, Qt::CaseInsensitive) == 0) return name;
+    }
+    return family;
+}
+
 }  // namespace
 
 void RegisterFonts() {
@@ -35,22 +49,22 @@ QFont FontFor(FontRole role) {
     QFont font;
     switch (role) {
         case FontRole::Cooper:
-            font.setFamily(kCooper);
+            font.setFamily(FamilyFor(kCooper));
             font.setPixelSize(21);
             break;
         case FontRole::PGothicBold:
-            font.setFamily(kPGothic);
+            font.setFamily(FamilyFor(kPGothic));
             font.setPixelSize(16);
             font.setBold(true);
             break;
         case FontRole::GothicBold:
-            font.setFamily(kGothic);
+            font.setFamily(FamilyFor(kGothic));
             font.setPixelSize(16);
             font.setBold(true);
             break;
         case FontRole::Gothic:
         case FontRole::None:
-            font.setFamily(kGothic);
+            font.setFamily(FamilyFor(kGothic));
             font.setPixelSize(16);
             break;
     }

@@ -12,7 +12,8 @@ namespace nibble {
 // the application object exists.
 void RegisterFonts();
 
-// The font of a role, sized in pixels so the layout is the same at any DPI.
+// The font of a role, sized in pixels so the layout is the same at any DPI, and
+// named by the family installed here (the game's own, or the stand-in for it).
 QFont FontFor(FontRole role);
 
 }  // namespace nibble
