@@ -29,19 +29,28 @@ QString FamilyFor(const QString& family) {
 
 }  // namespace
 
-void RegisterFonts() {
+void RegisterFontStandIns() {
+    QFont::insertSubstitutions(kGothic,
+                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    QFont::insertSubstitutions(kPGothic,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+}
+
+void LoadCaprasimo() {
+    if (!QFont::substitutes(kCooper).isEmpty()) return;  // loaded, or tried, before
     const int id = QFontDatabase::addApplicationFont(
         QStringLiteral(":/fonts/caprasimo-latin-400-normal.woff"));
     const QStringList caprasimo =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (caprasimo.isEmpty())
         qWarning("The embedded Caprasimo font could not be loaded; Cooper Black falls back");
-    else
-        QFont::insertSubstitution(kCooper, caprasimo.first());
-    QFont::insertSubstitutions(kGothic,
-                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    QFont::insertSubstitutions(kPGothic,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    QFont::insertSubstitution(
+        kCooper, caprasimo.isEmpty() ? QStringLiteral("Caprasimo") : caprasimo.first());
+}
+
+void RegisterFonts() {
+    RegisterFontStandIns();
+    LoadCaprasimo();
 }
 
 QFont FontFor(FontRole role) {

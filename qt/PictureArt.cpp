@@ -7,6 +7,8 @@
 #include <QSvgRenderer>
 #include <cmath>
 
+#include "qt/Fonts.h"
+
 namespace nibble {
 
 namespace {
@@ -38,6 +40,7 @@ void PaintPlaceholder(QPainter& painter, Picture picture, QSizeF size) {
 
 QImage DrawPicture(Picture picture, qreal devicePixelRatio) {
     if (picture == Picture::None) return {};
+    LoadCaprasimo();  // the lettering of several pictures
     const PixelSize natural = PictureSize(picture);
     QImage image(static_cast<int>(std::ceil(natural.width * devicePixelRatio)),
                  static_cast<int>(std::ceil(natural.height * devicePixelRatio)),
@@ -57,6 +60,7 @@ QImage DrawPicture(Picture picture, qreal devicePixelRatio) {
 }
 
 QImage DrawIcon(int side) {
+    LoadCaprasimo();
     QSvgRenderer svg(QStringLiteral(":/assets/icon.svg"));
     if (!svg.isValid()) return {};
     QImage image(side, side, QImage::Format_ARGB32_Premultiplied);

@@ -12,10 +12,11 @@ namespace nibble {
 inline constexpr std::array kIconSides = {16, 24, 32, 48, 64, 128, 256};
 
 // Draws a picture from its SVG at its natural size times the pixel ratio; a
-// missing drawing gives a labelled placeholder. Needs the fonts registered.
+// missing drawing gives a labelled placeholder. Loads Caprasimo first.
 QImage DrawPicture(Picture picture, qreal devicePixelRatio);
 
-// Draws the window icon from its SVG, side x side pixels; null without it.
+// Draws the window icon from its SVG, side x side pixels; null without it. Loads
+// Caprasimo first.
 QImage DrawIcon(int side);
 
 }  // namespace nibble
