@@ -21,7 +21,8 @@ QIcon GameIcon() {
     for (int side : kIconSides) {
         const QImage prerendered = PrerenderedIcon(side);
         if (!prerendered.isNull()) {
-            icon.addPixmap(QPixmap::fromImage(prerendered, Qt::NoOpaqueDetection));
+            icon.addPixmap(
+                QPixmap::fromImage(prerendered, Qt::NoOpaqueDetection | Qt::NoFormatConversion));
             continue;
         }
         const QImage drawn = DrawIcon(side);

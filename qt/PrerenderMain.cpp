@@ -18,14 +18,16 @@ namespace {
 
 using nibble::Picture;
 
-QImage Draw(const QString& name) {
+// The stored form of the picture or icon side so named; empty for none.
+QByteArray Prerender(const QString& name) {
     for (int side : nibble::kIconSides)
-        if (name == nibble::PrerenderedIconName(side)) return nibble::DrawIcon(side);
+        if (name == nibble::PrerenderedIconName(side))
+            return nibble::PrerenderedIconBytes(nibble::DrawIcon(side));
     for (int i = 1; i < nibble::kPictureCount; ++i) {
         const auto picture = static_cast<Picture>(i);
         for (int ratio : {1, 2, 3, 4})
             if (name == nibble::PrerenderedName(picture, ratio))
-                return nibble::DrawPicture(picture, ratio);
+                return nibble::PrerenderedBytes(nibble::DrawPicture(picture, ratio));
     }
     return {};
 }
@@ -43,12 +45,11 @@ int main(int argc, char* argv[]) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     for (int i = 2; i < argc; ++i) {
         const QString name = QString::fromLocal8Bit(argv[i]);
-        const QImage image = Draw(name);
-        if (image.isNull()) {
+        const QByteArray bytes = Prerender(name);
+        if (bytes.isEmpty()) {
             std::fprintf(stderr, "nibblewick-prerender: cannot draw %s\n", argv[i]);
             return 1;
         }
-        const QByteArray bytes = nibble::PrerenderedBytes(image);
         QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".pixels"));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "nibblewick-prerender: cannot write %s\n",

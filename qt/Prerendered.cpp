@@ -13,7 +13,7 @@ namespace {
 struct Header {
     quint32 width;
     quint32 height;
-    quint32 format;  // QImage::Format_RGB32 or QImage::Format_ARGB32_Premultiplied
+    quint32 format;  // QImage::Format_RGB32, Format_ARGB32 or Format_ARGB32_Premultiplied
     quint32 unused;
 };
 
@@ -36,14 +36,24 @@ QImage Load(const QString& name, int width, int height) {
     std::memcpy(&header, resource.data(), sizeof header);
     const uchar* pixels = resource.data() + sizeof header;
     const auto format = static_cast<QImage::Format>(header.format);
-    const bool fits =
-        header.width == static_cast<quint32>(width) &&
-        header.height == static_cast<quint32>(height) &&
-        resource.size() == qint64{sizeof header} + qint64{width} * height * 4 &&
-        (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied) &&
-        reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
+    const bool fits = header.width == static_cast<quint32>(width) &&
+                      header.height == static_cast<quint32>(height) &&
+                      resource.size() == qint64{sizeof header} + qint64{width} * height * 4 &&
+                      (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                       format == QImage::Format_ARGB32_Premultiplied) &&
+                      reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0;
     if (!fits) return {};
     return QImage(pixels, width, height, format);
+}
+
+// A picture's stored form: the header, then its rows without padding.
+QByteArray Stored(const QImage& image) {
+    const Header header{static_cast<quint32>(image.width()), static_cast<quint32>(image.height()),
+                        static_cast<quint32>(image.format()), 0};
+    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+    return bytes;
 }
 
 }  // namespace
@@ -69,14 +79,12 @@ QImage PrerenderedIcon(int side) { return Load(PrerenderedIconName(side), side, 
 QByteArray PrerenderedBytes(const QImage& drawn) {
     // With every pixel opaque the premultiplied pixels are already those of
     // Format_RGB32, the form a pixmap keeps an opaque picture in.
-    const QImage image = drawn.convertToFormat(
-        IsOpaque(drawn) ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    const Header header{static_cast<quint32>(image.width()), static_cast<quint32>(image.height()),
-                        static_cast<quint32>(image.format()), 0};
-    QByteArray bytes(reinterpret_cast<const char*>(&header), sizeof header);
-    for (int y = 0; y < image.height(); ++y)
-        bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
-    return bytes;
+    return Stored(drawn.convertToFormat(IsOpaque(drawn) ? QImage::Format_RGB32
+                                                        : QImage::Format_ARGB32_Premultiplied));
+}
+
+QByteArray PrerenderedIconBytes(const QImage& drawn) {
+    return Stored(drawn.convertToFormat(QImage::Format_ARGB32));
 }
 
 }  // namespace nibble

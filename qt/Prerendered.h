@@ -14,7 +14,8 @@ namespace nibble {
 // code) and compiled in uncompressed, so that the first frame only points at them.
 // A picture, ratio or side built without one gives a null image: draw it then.
 // The image shares the pixels compiled into the program: make a pixmap of it with
-// Qt::NoOpaqueDetection, which keeps it so, rather than copying it.
+// Qt::NoOpaqueDetection (and an icon's with Qt::NoFormatConversion too), which
+// keeps it so, rather than copying it.
 QImage PrerenderedPicture(Picture picture, qreal devicePixelRatio);
 QImage PrerenderedIcon(int side);
 
@@ -23,8 +24,10 @@ QImage PrerenderedIcon(int side);
 QString PrerenderedName(Picture picture, int devicePixelRatio);
 QString PrerenderedIconName(int side);
 
-// The stored form of a drawn picture: a small header (size and pixel format),
-// then the pixels, as a pixmap holds them (an opaque picture without alpha).
+// The stored forms: a small header (size and pixel format), then the pixels, of
+// a picture as a pixmap holds them (an opaque one without alpha), and of an icon
+// as the window system takes it (alpha not premultiplied).
 QByteArray PrerenderedBytes(const QImage& drawn);
+QByteArray PrerenderedIconBytes(const QImage& drawn);
 
 }  // namespace nibble

@@ -11,8 +11,9 @@
 namespace nibble {
 namespace {
 
-QImage Comparable(const QImage& image) {
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage Comparable(const QImage& image,
+                  QImage::Format format = QImage::Format_ARGB32_Premultiplied) {
+    return image.convertToFormat(format);
 }
 
 // What the build compiled in is, pixel for pixel, what the game would draw from
@@ -27,8 +28,11 @@ TEST(PrerenderedTest, PicturesAndIconAreWhatTheirSvgDraws) {
                 << PrerenderedName(picture, ratio).toStdString();
         }
     }
+    // The icon as the window system takes it, without premultiplied alpha.
     for (int side : kIconSides)
-        EXPECT_EQ(Comparable(PrerenderedIcon(side)), DrawIcon(side)) << side;
+        EXPECT_EQ(Comparable(PrerenderedIcon(side), QImage::Format_ARGB32),
+                  Comparable(DrawIcon(side), QImage::Format_ARGB32))
+            << side;
 }
 
 // The title screen's first frame, at pixel ratio 1 and 2, needs no SVG rendering;
