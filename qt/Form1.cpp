@@ -15,7 +15,7 @@ namespace nibble {
 
 namespace {
 
-// The icon at every side it comes in, copied where it was prerendered.
+// The icon at every side it comes in, prerendered where the build did so.
 QIcon GameIcon() {
     QIcon icon;
     for (int side : kIconSides) {

@@ -23,9 +23,9 @@ public:
     // at (scaled when painted) rather than rendering during a paint.
     const QPixmap& Get(Picture picture, qreal devicePixelRatio) const;
 
-    // Renders one picture at its natural size: copied where it was prerendered when
-    // the game was built, else drawn from its SVG (a missing drawing gives a
-    // labelled placeholder).
+    // Renders one picture at its natural size: the pixels prerendered when the game
+    // was built where there are some, else drawn from its SVG (a missing drawing
+    // gives a labelled placeholder).
     static QPixmap Render(Picture picture, qreal devicePixelRatio);
 
 private:
