@@ -2,7 +2,9 @@
 // Starts the game (startup_probe, the game's main with a stopwatch) again and
 // again: the time from launching the process to the first painted frame of the
 // title screen, and the peak memory of the process, at the title and while a
-// game is played.
+// game is played. Beside each start of the game it starts a bare Qt main window
+// with the same menu bar and client size (bare_window_probe), timed the same
+// way, so that the start-up reads as a ratio to what Qt itself needs here.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -69,34 +71,55 @@ Launch Run(const std::string& probe, const char* mode) {
     return launch;
 }
 
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     std::string self = argv[0];
-    const std::string probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
+    const std::string folder = self.substr(0, self.find_last_of('/') + 1);
+    const std::string probe = folder + "startup_probe";
+    const std::string bare = folder + "bare_window_probe";
     const int runs = argc > 1 ? std::atoi(argv[1]) : 21;
 
-    Run(probe, nullptr);  // the first start reads the libraries from disk
+    // The first starts read the libraries from disk.
+    Run(bare, nullptr);
+    Run(probe, nullptr);
+    // Taken in turns, so that a busy moment of the machine falls on both alike.
     std::vector<double> times;
+    std::vector<double> bareTimes;
     double peakAtTitle = 0;
     for (int i = 0; i < runs; ++i) {
+        const Launch window = Run(bare, nullptr);
         const Launch launch = Run(probe, nullptr);
-        if (launch.firstPaintMs < 0) {
-            std::fprintf(stderr, "startup_probe painted nothing\n");
+        if (launch.firstPaintMs < 0 || window.firstPaintMs < 0) {
+            std::fprintf(stderr, "a probe painted nothing\n");
             return 1;
         }
         times.push_back(launch.firstPaintMs);
+        bareTimes.push_back(window.firstPaintMs);
         peakAtTitle = std::max(peakAtTitle, launch.peakMb);
     }
     const Launch playing = Run(probe, "play");
 
-    std::sort(times.begin(), times.end());
     const std::string platform = getenv("QT_QPA_PLATFORM");
+    const auto [fastest, slowest] = std::minmax_element(times.begin(), times.end());
+    const auto [bareFastest, bareSlowest] = std::minmax_element(bareTimes.begin(), bareTimes.end());
     std::printf("start to first paint (%s), %d runs: fastest %.1f ms, slowest %.1f ms\n",
-                platform.c_str(), runs, times.front(), times.back());
+                platform.c_str(), runs, *fastest, *slowest);
+    std::printf(
+        "bare main window, same menu bar and size, in turns with it: median %.1f ms, "
+        "fastest %.1f ms, slowest %.1f ms\n",
+        Median(bareTimes), *bareFastest, *bareSlowest);
+    std::printf("ratio below: median of the game over median of the bare window\n");
     std::printf("peak memory at the title screen: %.1f MB\n", peakAtTitle);
-    std::printf("first_paint_%s %.1f ms\n", platform.c_str(), times[times.size() / 2]);
+    std::printf("first_paint_%s %.1f ms\n", platform.c_str(), Median(times));
+    std::printf("first_paint_ratio_%s %.2f x\n", platform.c_str(),
+                Median(times) / Median(bareTimes));
     std::printf("peak_rss_%s %.1f MB\n", platform.c_str(), std::max(peakAtTitle, playing.peakMb));
     return 0;
 }

@@ -13,21 +13,44 @@ const QString kCooper = QStringLiteral("Cooper Black");
 const QString kGothic = QStringLiteral("ＭＳ ゴシック");
 const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
 
+// The family to ask for: the game's own where it is installed, else the first of
+// its stand-ins that is. Named directly, the font is the same one the
+// substitution gives, without the search through every installed font that Qt
+// makes for a missing family before it tries its substitutes.
+QString FamilyFor(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    for (const QString& standIn : QFont::substitutes(family)) {  // kept in lower case
+        for (const QString& name : installed)
+            if (name.compare(standIn, Qt::CaseInsensitive) == 0) return name;
+    }
+    return family;
+}
+
 }  // namespace
 
-void RegisterFonts() {
+void RegisterFontStandIns() {
+    QFont::insertSubstitutions(kGothic,
+                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    QFont::insertSubstitutions(kPGothic,
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+}
+
+void LoadCaprasimo() {
+    if (!QFont::substitutes(kCooper).isEmpty()) return;  // loaded, or tried, before
     const int id = QFontDatabase::addApplicationFont(
         QStringLiteral(":/fonts/caprasimo-latin-400-normal.woff"));
     const QStringList caprasimo =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (caprasimo.isEmpty())
         qWarning("The embedded Caprasimo font could not be loaded; Cooper Black falls back");
-    else
-        QFont::insertSubstitution(kCooper, caprasimo.first());
-    QFont::insertSubstitutions(kGothic,
-                               {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
-    QFont::insertSubstitutions(kPGothic,
-                               {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    QFont::insertSubstitution(
+        kCooper, caprasimo.isEmpty() ? QStringLiteral("Caprasimo") : caprasimo.first());
+}
+
+void RegisterFonts() {
+    RegisterFontStandIns();
+    LoadCaprasimo();
 }
 
 QFont FontFor(FontRole role) {
@@ -35,22 +58,22 @@ QFont FontFor(FontRole role) {
     QFont font;
     switch (role) {
         case FontRole::Cooper:
-            font.setFamily(kCooper);
+            font.setFamily(FamilyFor(kCooper));
             font.setPixelSize(21);
             break;
         case FontRole::PGothicBold:
-            font.setFamily(kPGothic);
+            font.setFamily(FamilyFor(kPGothic));
             font.setPixelSize(16);
             font.setBold(true);
             break;
         case FontRole::GothicBold:
-            font.setFamily(kGothic);
+            font.setFamily(FamilyFor(kGothic));
             font.setPixelSize(16);
             font.setBold(true);
             break;
         case FontRole::Gothic:
         case FontRole::None:
-            font.setFamily(kGothic);
+            font.setFamily(FamilyFor(kGothic));
             font.setPixelSize(16);
             break;
     }

@@ -7,12 +7,22 @@
 
 namespace nibble {
 
-// Loads the embedded Caprasimo and maps the game's font names to the stand-ins
-// installed here, so every label reads the same on any machine. Call once after
-// the application object exists.
+// Maps the game's font names to the stand-ins installed here, so every label
+// reads the same on any machine: RegisterFontStandIns, then LoadCaprasimo. Call
+// once after the application object exists.
 void RegisterFonts();
 
-// The font of a role, sized in pixels so the layout is the same at any DPI.
+// The stand-ins installed on the system ("ＭＳ ゴシック" is IPAGothic); cheap.
+void RegisterFontStandIns();
+
+// Loads the embedded Caprasimo, the stand-in for "Cooper Black" (and the font of
+// the pictures' lettering), unless it was loaded before. Everything drawn in it
+// needs it first: drawing a picture from its SVG loads it; the game's start
+// loads it once its first frame, which shows none of it, is out.
+void LoadCaprasimo();
+
+// The font of a role, sized in pixels so the layout is the same at any DPI, and
+// named by the family installed here (the game's own, or the stand-in for it).
 QFont FontFor(FontRole role);
 
 }  // namespace nibble

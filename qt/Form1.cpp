@@ -7,9 +7,10 @@
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
+
+#include "qt/PictureArt.h"
+#include "qt/Prerendered.h"
 
 #include "game/Clickable.h"
 
@@ -17,17 +18,19 @@ namespace nibble {
 
 namespace {
 
+// The icon at every side it comes in, prerendered where the build did so.
 QIcon GameIcon() {
-    QSvgRenderer svg(QStringLiteral(":/assets/icon.svg"));
-    if (!svg.isValid()) return {};
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(std::move(image)));
+    for (int side : kIconSides) {
+        const QImage prerendered = PrerenderedIcon(side);
+        if (!prerendered.isNull()) {
+            icon.addPixmap(
+                QPixmap::fromImage(prerendered, Qt::NoOpaqueDetection | Qt::NoFormatConversion));
+            continue;
+        }
+        const QImage drawn = DrawIcon(side);
+        if (drawn.isNull()) return {};
+        icon.addPixmap(QPixmap::fromImage(drawn));
     }
     return icon;
 }

@@ -10,7 +10,10 @@ namespace nibble {
 GameApp::Identity::Identity() {
     QApplication::setApplicationName(QStringLiteral("Nibblewick"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nibblewick.Nibblewick"));
-    RegisterFonts();
+    // Caprasimo waits until the title's first frame is out: the frame shows
+    // none of it (its lettered pictures are prerendered), and the table loads it
+    // right after, before it draws anything else.
+    RegisterFontStandIns();
 }
 
 GameApp::GameApp(int& argc, char** argv) : app_(argc, argv), game_(host_, rng_), window_(game_) {

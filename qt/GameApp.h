@@ -25,7 +25,7 @@ public:
     Form1& Window() { return window_; }
 
 private:
-    // Names the application and registers the fonts before any widget exists.
+    // Names the application and maps its fonts before any widget exists.
     struct Identity {
         Identity();
     };

@@ -23,8 +23,9 @@ public:
     // at (scaled when painted) rather than rendering during a paint.
     const QPixmap& Get(Picture picture, qreal devicePixelRatio) const;
 
-    // Renders one picture at its natural size; a missing drawing gives a labelled
-    // placeholder.
+    // Renders one picture at its natural size: the pixels prerendered when the game
+    // was built where there are some, else drawn from its SVG (a missing drawing
+    // gives a labelled placeholder).
     static QPixmap Render(Picture picture, qreal devicePixelRatio);
 
 private:

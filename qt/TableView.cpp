@@ -144,6 +144,7 @@ void TableView::paintEvent(QPaintEvent* event) {
             QMetaObject::invokeMethod(
                 this,
                 [this] {
+                    LoadCaprasimo();  // for the labels in Cooper Black, not on the title
                     pictures_.Prepare(devicePixelRatioF());
                     allPictures_ = true;
                 },
