@@ -9,10 +9,9 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "game/Clickable.h"
 #include "qt/PictureArt.h"
 #include "qt/Prerendered.h"
-
-#include "game/Clickable.h"
 
 namespace nibble {
 

@@ -171,6 +171,9 @@ TEST(PlayerLanguageTest, WholeGameSpeaksOnlyTheLanguage) {
 
 // Every text an element can show fits its element in the element's font.
 TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
+    // The table has Caprasimo by the time it draws a label; before the first
+    // frame it is not loaded yet, and a fallback font would be measured.
+    LoadCaprasimo();
     Board board;
     std::vector<std::pair<ElementId, std::string>> texts;
     const auto elements = board.Elements();
