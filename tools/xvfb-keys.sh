@@ -10,36 +10,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-docs}
 mkdir -p "$out"
-display=:94
-Xvfb $display -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-sleep 1
-build/qt/nibblewick &
-game=$!
-trap 'kill $game $xvfb 2>/dev/null || true' EXIT
-sleep 2
-
-# The main window is the one 792 pixels wide; its client area lies below the menu bar.
-for w in $(xdotool search --name '^Nibblewick$'); do
-  eval "$(xdotool getwindowgeometry --shell "$w")"
-  [ "$WIDTH" -eq 792 ] && break
-done
-window=$w
-winX=$X winY=$Y winW=$WIDTH winH=$HEIGHT
-ox=$winX
-oy=$((winY + winH - 566))
-frame=/tmp/nibblewick-keys-frame.png
+source tools/xvfb-window.sh :94
 
 # Keys go to the window that has the focus; there is no window manager to give it.
 keys() { xdotool windowfocus --sync "$window" 2>/dev/null || true; xdotool key --delay 120 "$@"; }
-grab() { import -window root +repage "$frame"; }
-save() { convert "$frame" -crop "${winW}x${winH}+${winX}+${winY}" +repage "$out/$1"; echo "saved $out/$1"; }
-pixel() {
-  convert "$frame" -crop "1x1+$((ox + $1))+$((oy + $2))" -depth 8 txt:- | tail -1 |
-    sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/'
-}
-yellowish() { read -r r g b <<<"$(pixel "$1" "$2")"; [ "$r" -gt 200 ] && [ "$g" -gt 170 ] && [ $((r - b)) -gt 50 ]; }
 winnerBox() { xdotool search --name '^Game End$' >/dev/null 2>&1; }
 
 keys Return        # ゲームスタート has the focus when the window opens
