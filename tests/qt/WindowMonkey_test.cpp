@@ -33,7 +33,8 @@ public:
     WindowMonkey(Game& game, Form1& window, uint32_t seed)
         : game_(game), window_(window), table_(window.Table()), checker_(game), random_(seed) {}
 
-    // Plays `events` random events, then lets the game come to rest.
+    // Plays random events until `events` have been played in all, then lets the
+    // game come to rest.
     void Play(int events, int checkEvery) {
         budget_ = events;
         checkEvery_ = checkEvery;
@@ -314,7 +315,13 @@ TEST(WindowMonkeyTest, RandomMouseKeysAndMenuInTheRealWindow) {
     window.Table().setFocus();
 
     WindowMonkey monkey(game, window, 12);
-    monkey.Play(/*events=*/4000, /*checkEvery=*/40);
+    // The clock decides how far a game gets between two events, so on a busy
+    // machine 4,000 events may end no game: play on, 4,000 at a time, until one has.
+    int events = 0;
+    for (int round = 0; round < 5 && monkey.GamesEnded() == 0; ++round) {
+        events += 4000;
+        monkey.Play(events, /*checkEvery=*/40);
+    }
     EXPECT_GT(monkey.Checks(), 10);
     EXPECT_GE(monkey.GamesEnded(), 1);
     ::testing::Test::RecordProperty("games_ended", monkey.GamesEnded());
