@@ -413,8 +413,8 @@ void TableView::SyncWithBoard() {
 }
 
 void TableView::ClickElement(ElementId id) {
-    const RectF r = board_.WindowRect(id);
-    onClick_(r.left + r.width / 2, r.top + r.height / 2);
+    const PointF centre = board_.Centre(id);
+    onClick_(centre.x, centre.y);
 }
 
 void TableView::MoveFocusAlongChain(int step) {
@@ -434,8 +434,8 @@ void TableView::MoveFocusTowards(int dx, int dy) {
     SyncWithBoard();
     if (focus_ == kNoElement) return;
     const auto centre = [this](ElementId id) {
-        const RectF r = board_.WindowRect(id);
-        return QPointF(r.left + r.width / 2, r.top + r.height / 2);
+        const PointF c = board_.Centre(id);
+        return QPointF(c.x, c.y);
     };
     const QPointF from = centre(focus_);
     // The nearest element whose centre lies that way, a sideways step counting double.

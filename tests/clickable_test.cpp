@@ -15,11 +15,6 @@ bool Listed(const std::vector<ElementId>& list, ElementId id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-RectF Centre(const Board& b, ElementId id) {
-    const RectF r = b.WindowRect(id);
-    return {r.left + r.width / 2, r.top + r.height / 2, 0, 0};
-}
-
 // All a click could change: the state the game keeps and everything on screen.
 std::string Snapshot(const Game& game) {
     const GameState& s = game.State();
@@ -45,8 +40,8 @@ TEST(ClickableElementsTest, ListsExactlyWhatAClickActsOnWhereverTheGameRests) {
             phasesSeen.insert(game.State().phase);
             for (ElementId id : listed) {
                 ASSERT_TRUE(b.IsShowing(id)) << b[id].name;
-                const RectF c = Centre(b, id);
-                const ElementId hit = b.ElementAt(c.left, c.top);
+                const PointF c = b.Centre(id);
+                const ElementId hit = b.ElementAt(c.x, c.y);
                 EXPECT_TRUE(hit == id || (hit != kNoElement && b[hit].parent == id))
                     << b[id].name << " is under " << (hit == kNoElement ? "nothing" : b[hit].name);
             }
@@ -54,15 +49,15 @@ TEST(ClickableElementsTest, ListsExactlyWhatAClickActsOnWhereverTheGameRests) {
             std::set<ElementId> tried;
             for (auto id = static_cast<ElementId>(0);
                  id < static_cast<ElementId>(b.Elements().size()); ++id) {
-                const RectF c = Centre(b, id);
-                const ElementId hit = b.ElementAt(c.left, c.top);
+                const PointF c = b.Centre(id);
+                const ElementId hit = b.ElementAt(c.x, c.y);
                 // Labels and containers have no handler; pictures and buttons are tried.
                 if (hit == kNoElement || b[hit].kind == ElementKind::Label ||
                     b[hit].kind == ElementKind::Container || Listed(listed, hit) ||
                     Listed(listed, b[hit].parent) || !tried.insert(hit).second)
                     continue;
                 Game trial = game;
-                trial.ClickAt(c.left, c.top);
+                trial.ClickAt(c.x, c.y);
                 EXPECT_EQ(Snapshot(trial), before)
                     << "a click on " << b[hit].name << " acted in phase " << game.State().phase;
             }

@@ -25,10 +25,7 @@ protected:
         return children;
     }
     QAccessibleInterface* ChildAt(ElementId id) {
-        const RectF r = B().WindowRect(id);
-        const QPoint local(static_cast<int>(r.left + r.width / 2) / kTwipsPerPixel,
-                           static_cast<int>(r.top + r.height / 2) / kTwipsPerPixel);
-        const QPoint global = Table().mapToGlobal(local);
+        const QPoint global = Table().mapToGlobal(Centre(id));
         return TableInterface()->childAt(global.x(), global.y());
     }
     static const char* Sweet(int kind) {

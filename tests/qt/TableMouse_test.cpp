@@ -140,11 +140,7 @@ TEST(TableModalTest, ButtonThatOpenedAModalBoxIsDrawnRaised) {
     game.Form_Load();
     TableView& table = window.Table();
     const Board& b = game.Screen();
-    const auto centre = [&b](ElementId id) {
-        const RectF r = b.WindowRect(id);
-        return QPoint(static_cast<int>(r.left + r.width / 2) / kTwipsPerPixel,
-                      static_cast<int>(r.top + r.height / 2) / kTwipsPerPixel);
-    };
+    const auto centre = [&b](ElementId id) { return CentrePixel(b, id); };
     const auto shot = [&] {
         const RectF r = b.WindowRect(b.cmdOk);
         return table

@@ -14,6 +14,12 @@
 
 namespace nibble {
 
+// The table's pixel under an element's centre, where a click on it lands.
+inline QPoint CentrePixel(const Board& board, ElementId id) {
+    const PointF c = board.Centre(id);
+    return {static_cast<int>(c.x) / kTwipsPerPixel, static_cast<int>(c.y) / kTwipsPerPixel};
+}
+
 // The game's window over a game on the virtual clock: a click runs its whole
 // sequence before it returns, so each test sees the game at rest after every
 // mouse or key event.
@@ -35,11 +41,7 @@ protected:
     // Lets the table catch up with the Board, as it does between events.
     void Settle() { QCoreApplication::processEvents(); }
 
-    QPoint Centre(ElementId id) const {
-        const RectF r = B().WindowRect(id);
-        return {static_cast<int>(r.left + r.width / 2) / kTwipsPerPixel,
-                static_cast<int>(r.top + r.height / 2) / kTwipsPerPixel};
-    }
+    QPoint Centre(ElementId id) const { return CentrePixel(B(), id); }
     void Click(ElementId id) {
         QTest::mouseClick(&Table(), Qt::LeftButton, {}, Centre(id));
         Settle();

@@ -23,6 +23,7 @@
 #include "model/Random.h"
 #include "qt/Form1.h"
 #include "qt/QtHost.h"
+#include "tests/qt/WindowFixture.h"
 #include "tools/sim/Invariants.h"
 
 namespace nibble {
@@ -251,8 +252,7 @@ private:
                 e.picture == Picture::Frame || !B().IsShowing(id))
                 continue;
             const RectF r = B().WindowRect(id);
-            const QPoint at(static_cast<int>(r.left + r.width / 2) / kTwipsPerPixel,
-                            static_cast<int>(r.top + r.height / 2) / kTwipsPerPixel);
+            const QPoint at = CentrePixel(B(), id);
             if (Under(at) != id || r.left != static_cast<int>(r.left)) continue;
             const QPoint inside = at - QPoint(static_cast<int>(r.left) / kTwipsPerPixel,
                                               static_cast<int>(r.top) / kTwipsPerPixel);
