@@ -16,11 +16,13 @@ layers=(
   "rules 2"
   "cpu 3"
   "game 4"
-  "tools/script 5"
-  "tools/sim 6"
-  "tools/monkey 7"
-  "qt 8"
-  "bench 9" "tests 9"
+  "save 5"
+  "strategy 6"
+  "tools/script 7"
+  "tools/sim 8"
+  "tools/monkey 9" "tools/arena 9"
+  "qt 10"
+  "bench 11" "tests 11"
 )
 qt_folders=(qt tests/qt bench)
 
@@ -95,7 +97,7 @@ done < <(tools/checks/source-files.sh)
 
 if ((${#faults[@]})); then
   printf '%s\n' "${faults[@]}" >&2
-  echo "${#faults[@]} include(s) break the layers (model < host, screen < rules < cpu < game < tools < qt < bench, tests)" >&2
+  echo "${#faults[@]} include(s) break the layers (model < host, screen < rules < cpu < game < save < strategy < tools < qt < bench, tests)" >&2
   exit 1
 fi
 echo "layers kept: $includes includes in $files files"
