@@ -4,10 +4,13 @@
 #              fuzzes the script parser and checks the package
 # make fuzz  - the script parser and the --uniform reader under libFuzzer
 # make bench - the benchmarks
-# make package - the Debian package build/nibblewick_VERSION_ARCH.deb
-# make package-test - checks the package: files, validators, install, run, remove
+# make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
+#                with Debian's hardening flags
+# make package-test - checks the package: hardening, files, validators, install,
+#                run, remove
 
 BUILD      ?= build
+DEB_BUILD  ?= build-deb
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 30
@@ -27,7 +30,10 @@ build: deps
 run: build
 	$(BUILD)/qt/nibblewick
 
-test-plain: build
+# Our own checks build with warnings as errors; make run keeps what it finds.
+test-plain: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIBBLE_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 test-asan: deps
@@ -51,12 +57,19 @@ fuzz: deps
 	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
 
-package: build
-	rm -f $(BUILD)/nibblewick_*.deb
-	cd $(BUILD) && cpack -G DEB
+# The package is built as a Debian packager builds: a Release build with
+# Debian's own hardening flags (dpkg-buildflags, every hardening feature on).
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: deps
+	rm -f $(DEB_BUILD)/nibblewick_*.deb
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)"
+	cmake --build $(DEB_BUILD) -j $(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
 
 package-test: package
-	tests/package/check-package.sh $(BUILD)/nibblewick_*.deb
+	tests/package/check-package.sh $(DEB_BUILD)/nibblewick_*.deb
 
 test: test-plain fuzz test-asan package-test
 
@@ -65,4 +78,4 @@ bench: build
 	$(BUILD)/bench/run-benchmarks
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

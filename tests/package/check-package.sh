@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks the Debian package as a player gets it: its file list and Depends, its
+# Checks the Debian package as a player gets it: its hardening, its file list and Depends, its
 # desktop entry and AppStream metainfo against their validators, and, as root
 # (or with sudo that asks no password), a whole cycle: apt-get install, the
 # installed game opening its 792-pixel-wide window under Xvfb, apt-get remove.
-#   tests/package/check-package.sh build/nibblewick_VERSION_ARCH.deb
+#   tests/package/check-package.sh build-deb/nibblewick_VERSION_ARCH.deb
 set -euo pipefail
 deb=$(realpath "$1")
 failures=0
@@ -47,6 +47,16 @@ root=$work/root
 [ -x "$root/usr/games/nibblewick" ] && pass "the game is executable" || fail "the game is not executable"
 file -b "$root/usr/games/nibblewick" | grep -q "stripped" && ! file -b "$root/usr/games/nibblewick" | grep -q "not stripped" &&
   pass "the game is stripped" || fail "the game is not stripped"
+# Built as Debian builds: position independent, with the stack protector,
+# fortified sources, read-only relocations and immediate binding.
+# (Stack clash protection and control flow integrity are not among Debian 12's
+# build flags, so hardening-check's verdict on them is left aside.)
+hardening=$(hardening-check "$root/usr/games/nibblewick" 2>&1 || true)
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+               "Read-only relocations" "Immediate binding"; do
+  grep -q "^ $feature: yes" <<<"$hardening" && pass "hardening-check: $feature" ||
+    fail "hardening-check: $(grep "^ $feature:" <<<"$hardening" || echo "$feature: not reported")"
+done
 for side in 16 22 24 32 48 64 128 256; do
   got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${side}x${side}/apps/nibblewick.png")
   [ "$got" = "${side}x${side}" ] || fail "icon ${side}x${side} is $got"
