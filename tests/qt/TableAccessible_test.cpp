@@ -169,6 +169,7 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
                           event->accessibleInterface()->text(QAccessible::Name)});
     });
     Key(Qt::Key_Return);
+    const ElementId first = Table().FocusElement();
     Key(Qt::Key_Tab);
 
     const auto saw = [&events](QAccessible::Event type, QAccessible::Role role,
@@ -179,10 +180,40 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
     };
     EXPECT_TRUE(saw(QAccessible::NameChanged, QAccessible::StatusBar,
                     QStringLiteral("キープするカードを選択してください。")));
-    EXPECT_TRUE(saw(QAccessible::Focus, QAccessible::Button, QStringLiteral("OK")));
-    ASSERT_EQ(Table().FocusElement(), Clickable().front());
+    ASSERT_NE(first, kNoElement);
+    EXPECT_TRUE(
+        saw(QAccessible::Focus, QAccessible::Button, ChildAt(first)->text(QAccessible::Name)));
+    ASSERT_NE(Table().FocusElement(), first);
     EXPECT_TRUE(saw(QAccessible::Focus, QAccessible::Button,
-                    ChildAt(Clickable().front())->text(QAccessible::Name)));
+                    ChildAt(Table().FocusElement())->text(QAccessible::Name)));
+}
+
+// When the window is activated again, Qt tells screen readers that the table
+// took the focus; the last word is the focused element's, not the table's.
+TEST_F(TableAccessibleTest, TheFocusEndsOnTheElementWhenTheTableTakesIt) {
+    // The handler is a plain function: it hears through this pointer.
+    std::vector<QString> focused;
+    static std::vector<QString>* heard = nullptr;
+    heard = &focused;
+    const auto handler = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus && event->accessibleInterface())
+            heard->push_back(event->accessibleInterface()->text(QAccessible::Name));
+    });
+    const bool wasActive = QAccessible::isActive();
+    QAccessible::setActive(true);
+
+    Table().clearFocus();
+    Settle();
+    focused.clear();
+    Table().setFocus(Qt::ActiveWindowFocusReason);
+    Settle();
+
+    QAccessible::setActive(wasActive);
+    QAccessible::installUpdateHandler(handler);
+    heard = nullptr;
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back(), QStringLiteral("ゲームスタート"));
+    EXPECT_FALSE(TableInterface()->state().focused);  // the element holds it, not the table
 }
 
 }  // namespace

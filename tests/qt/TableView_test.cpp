@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "qt/Fonts.h"
+#include "screen/Twips.h"
 
 namespace nibble {
 namespace {
@@ -35,8 +36,7 @@ protected:
     }
     QPoint Pixels(ElementId id) const {
         const RectF r = board_.WindowRect(id);
-        return {static_cast<int>(r.left) / kTwipsPerPixel,
-                static_cast<int>(r.top) / kTwipsPerPixel};
+        return {PixelHolding(r.left), PixelHolding(r.top)};
     }
 
     struct Click {
