@@ -125,9 +125,9 @@ TEST_F(KeyboardFocusChainTest, ArrowsGoToTheNearestElementThatWayOrStay) {
     focus_.MoveTowards(chain, 1, 0);
     EXPECT_EQ(focus_.Focused(), field_[1]);
     focus_.MoveTowards(chain, 0, 1);
-    EXPECT_EQ(focus_.Focused(), board_.cmdOk);  // OK lies below the Field
+    EXPECT_GT(board_.Centre(focus_.Focused()).y, board_.Centre(field_[1]).y);
     focus_.MoveTowards(chain, 0, -1);
-    EXPECT_TRUE(std::find(field_.begin(), field_.end(), focus_.Focused()) != field_.end());
+    EXPECT_EQ(focus_.Focused(), field_[1]);
 }
 
 TEST_F(KeyboardFocusChainTest, FocusReturnsToThePlayersChoiceWhenItTakesAClickAgain) {

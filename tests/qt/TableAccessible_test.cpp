@@ -188,32 +188,24 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
                     ChildAt(Table().FocusElement())->text(QAccessible::Name)));
 }
 
-// When the window is activated again, Qt tells screen readers that the table
-// took the focus; the last word is the focused element's, not the table's.
+// When the table takes Qt's focus (the window activated, the menu left), Qt
+// tells screen readers so inside setFocus; the focused element is told after
+// that, so that the last word is the element's, not the table's.
 TEST_F(TableAccessibleTest, TheFocusEndsOnTheElementWhenTheTableTakesIt) {
-    // The handler is a plain function: it hears through this pointer.
     std::vector<QString> focused;
-    static std::vector<QString>* heard = nullptr;
-    heard = &focused;
-    const auto handler = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-        if (event->type() == QAccessible::Focus && event->accessibleInterface())
-            heard->push_back(event->accessibleInterface()->text(QAccessible::Name));
+    Table().SetAnnouncer([&focused](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+            focused.push_back(event->accessibleInterface()->text(QAccessible::Name));
     });
-    const bool wasActive = QAccessible::isActive();
-    QAccessible::setActive(true);
-
     Table().clearFocus();
     Settle();
     focused.clear();
     Table().setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(focused.empty()) << focused.front().toStdString();
     Settle();
-
-    QAccessible::setActive(wasActive);
-    QAccessible::installUpdateHandler(handler);
-    heard = nullptr;
-    ASSERT_FALSE(focused.empty());
-    EXPECT_EQ(focused.back(), QStringLiteral("ゲームスタート"));
+    EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("ゲームスタート")});
     EXPECT_FALSE(TableInterface()->state().focused);  // the element holds it, not the table
+    EXPECT_TRUE(ChildAt(B().cmdStart)->state().focused);
 }
 
 }  // namespace
