@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "qt/TableView.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "qt/Fonts.h"
+#include "qt/TableView.h"
 #include "screen/Twips.h"
 
 namespace nibble {
