@@ -56,6 +56,25 @@ TEST(KeyboardFocusTest, TheGamePutsTheFocusWhereAClickCanBeTakenBackOrIsTheTurns
     EXPECT_EQ(b[t.focus.Focused()].baseName, "picCard");
 }
 
+// While the kept card flies to its place, nothing takes a click: the focus has
+// nowhere to jump to before the turn opens on the pool.
+TEST(KeyboardFocusTest, NothingTakesTheFocusWhileTheKeptCardFlies) {
+    FocusedTable t(7);
+    t.Enter();
+    while (t.focus.Focused() != t.B().cmdOk) t.Tab();
+    std::vector<ElementId> seen;
+    int16_t phaseThen = PhaseIdle;
+    t.timed.At(t.host.Now() + 100, [&] {
+        phaseThen = t.game.State().phase;
+        t.Follow();
+        seen.push_back(t.focus.Focused());
+    });
+    t.Enter();
+    EXPECT_EQ(phaseThen, PhaseKeepChoice);  // inside the flight
+    EXPECT_EQ(seen, std::vector<ElementId>{kNoElement});
+    EXPECT_EQ(t.focus.Focused(), t.B().picPool);
+}
+
 // Whole games: wherever the game rests, the focus is on an element that takes a
 // click, and never on cmdOk while anything else takes one.
 TEST(KeyboardFocusTest, FocusIsNeverPlacedOnOkWhenAnythingElseTakesAClick) {
