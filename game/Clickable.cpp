@@ -3,44 +3,48 @@
 
 #include <algorithm>
 
+#include "game/ClickTarget.h"
+
 namespace nibble {
+
+bool TakesClickNow(const GameState& state, const Board& board, ElementId id) {
+    if (id == kNoElement || !board.IsShowing(id)) return false;
+    const ClickKind kind = ClickTargetOf(board, id).kind;
+    // The title lies over the table: only its own two buttons act.
+    if (board.IsShowing(board.picTitle)) return kind == ClickKind::Start || kind == ClickKind::End;
+    switch (kind) {
+        case ClickKind::Ok:
+            // Nothing, cmdOk included, acts while the computers play.
+            return state.phase == PhaseKeepChoice || state.phase == PhaseYourTurn ||
+                   state.phase == PhaseFieldSelect || state.phase == PhaseYourChoice ||
+                   state.phase == PhaseGameOver;
+        case ClickKind::OwnCard:
+            // The choice is open while its OK shows; then the kept card is on its way.
+            return state.phase == PhaseKeepChoice && board.IsShowing(board.cmdOk);
+        case ClickKind::Pool:
+            return state.phase == PhaseYourTurn;
+        case ClickKind::FieldCard:
+            // On the human's turn, a Field card takes a click once the pool is down to its
+            // last card.
+            return (state.phase == PhaseYourTurn && state.deckPos >= kDeckSize - 1) ||
+                   state.phase == PhaseFieldSelect || state.phase == PhaseYourChoice;
+        case ClickKind::ActionCard:
+            return state.phase == PhaseYourChoice;
+        case ClickKind::FieldFrame:  // the card it lies on stands for it
+        case ClickKind::Start:
+        case ClickKind::End:
+        case ClickKind::None:
+            break;
+    }
+    return false;
+}
 
 std::vector<ElementId> ClickableElements(const GameState& state, const Board& board) {
     std::vector<ElementId> clickable;
-    const auto addIfShowing = [&](ElementId id) {
-        if (board.IsShowing(id)) clickable.push_back(id);
-    };
-    const auto addFieldCards = [&] {
-        for (int k = 0; k < kKinds; ++k) addIfShowing(board.picCard[FieldCell(k)]);
-    };
-
-    if (board.IsShowing(board.picTitle)) {
-        addIfShowing(board.cmdStart);
-        addIfShowing(board.cmdEnd);
-        return clickable;
+    for (auto id = static_cast<ElementId>(0); id < static_cast<ElementId>(board.Elements().size());
+         ++id) {
+        if (TakesClickNow(state, board, id)) clickable.push_back(id);
     }
-    switch (state.phase) {
-        case PhaseKeepChoice:
-            for (int k = 0; k < kKinds; ++k) addIfShowing(board.picCard[Cell(0, k)]);
-            break;
-        case PhaseYourTurn:
-            addIfShowing(board.picPool);
-            // A Field card takes a click once the pool is down to its last card.
-            if (state.deckPos >= kDeckSize - 1) addFieldCards();
-            break;
-        case PhaseFieldSelect:
-            addFieldCards();
-            break;
-        case PhaseYourChoice:
-            addFieldCards();
-            for (ElementId card : board.picActionArea) addIfShowing(card);
-            break;
-        case PhaseGameOver:
-            break;
-        default:
-            return clickable;  // nothing, cmdOk included, acts while the computers play
-    }
-    addIfShowing(board.cmdOk);
     std::stable_sort(clickable.begin(), clickable.end(), [&board](ElementId a, ElementId b) {
         const RectF ra = board.WindowRect(a);
         const RectF rb = board.WindowRect(b);

@@ -13,5 +13,7 @@ namespace nibble {
 // stands for its selection frame too, which takes the clicks when it shows.
 // Listed in reading order, top to bottom and left to right.
 std::vector<ElementId> ClickableElements(const GameState& state, const Board& board);
+// Whether one element is among them.
+bool TakesClickNow(const GameState& state, const Board& board, ElementId id);
 
 }  // namespace nibble

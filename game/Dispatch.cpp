@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "game/ClickTarget.h"
 #include "game/Game.h"
 #include "game/MoveGuard.h"
 
@@ -22,24 +23,34 @@ void Game::ClickAt(double xTwips, double yTwips) {
 }
 
 void Game::Click(ElementId element) {
-    const Element& e = board_[element];
-    const int index = e.index;
+    const ClickTarget target = ClickTargetOf(board_, element);
     Deliver([&] {
-        if (element == board_.cmdStart)
-            cmdStart_Click();
-        else if (element == board_.cmdEnd)
-            cmdEnd_Click();
-        else if (element == board_.cmdOk)
-            cmdOk_Click();
-        else if (element == board_.picPool)
-            picPool_Click();
-        else if (e.baseName == "picCard")
-            picCard_Click(index);
-        else if (e.baseName == "imgFieldSelect")
-            imgFieldSelect_Click(index);
-        else if (e.baseName == "picActionArea")
-            picActionArea_Click(index);
-        // Every other element swallows the click.
+        switch (target.kind) {
+            case ClickKind::Start:
+                cmdStart_Click();
+                break;
+            case ClickKind::End:
+                cmdEnd_Click();
+                break;
+            case ClickKind::Ok:
+                cmdOk_Click();
+                break;
+            case ClickKind::Pool:
+                picPool_Click();
+                break;
+            case ClickKind::OwnCard:
+            case ClickKind::FieldCard:
+                picCard_Click(target.index);
+                break;
+            case ClickKind::FieldFrame:
+                imgFieldSelect_Click(target.index);
+                break;
+            case ClickKind::ActionCard:
+                picActionArea_Click(target.index);
+                break;
+            case ClickKind::None:
+                break;  // the element swallows the click
+        }
     });
 }
 
@@ -81,16 +92,12 @@ void Game::cmdOk_Click() {
     }
 }
 
-namespace {
-bool IsFieldCell(int index) { return index >= FieldCell(0) && index <= FieldCell(kKinds - 1); }
-}  // namespace
-
 void Game::picCard_Click(int index) {
     Board& b = board_;
     switch (state_.phase) {
         case PhaseKeepChoice: {
             // While the kept card flies to its place the choice is already made.
-            if (running_.keepConfirm || index < 0 || index > 4) return;
+            if (running_.keepConfirm || !IsOwnCell(index)) return;
             for (ElementId frame : b.imgKeepSelect) b.Hide(frame);
             b.Show(b.imgKeepSelect[index]);
             return;

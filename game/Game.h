@@ -50,39 +50,25 @@ public:
     void cmdOk_Click();
     void picCard_Click(int index);
 
-    // DealAndKeep.cpp: a new game up to the human's keep choice.
-    void NewGame();
+    // DealAndKeep.cpp: the board made ready for a deal.
     void ResetBoard();
-    void DrawToRow(int row);
 
     // HumanTurn.cpp: the human's normal turn and the three Field kinds.
     void picPool_Click();
     void imgFieldSelect_Click(int index);
 
-    // CpuTurns.cpp: the computers' turns and choosing steps.
-    void AdvanceTurn();
-    void CpuPlanField();
-    void CpuPlanChoices();
-    int16_t CpuDecideTreat();
-
     // TreatChoices.cpp and ResolveTreat.cpp: the treat phase.
-    void BeginHumanChoice();
     void picActionArea_Click(int index);
     void ResolveTreat();
 
     // FieldDraws.cpp: cards onto the Field.
     void DrawFromPool();
-    int16_t ChooseFieldKind();
     void TakeFieldCard(int16_t cell);
 
     // CardMotion.cpp: flying pictures, card moves and the eat effect.
     void MovePicture(ElementId picture, double x, double y, int16_t steps);
     void MoveCards(int16_t from, int16_t to, int16_t n);
     void PlayEatEffect();
-
-    // GameEnd.cpp: scores and the end of a game.
-    void ShowScores();
-    void EndGame();
 
     // WaitsAndStatus.cpp
     void ShowStatus(int16_t code);
@@ -92,6 +78,23 @@ public:
     int Generation() const { return generation_; }
 
 private:
+    // The sequence steps, used only by the game's own handlers.
+    // DealAndKeep.cpp: a new game up to the human's keep choice.
+    void NewGame();
+    void DrawToRow(int row);
+    // CpuTurns.cpp: the computers' turns and choosing steps.
+    void AdvanceTurn();
+    void CpuPlanField();
+    void CpuPlanChoices();
+    int16_t CpuDecideTreat();
+    // TreatChoices.cpp: the human's choice in a treat phase.
+    void BeginHumanChoice();
+    // FieldDraws.cpp
+    int16_t ChooseFieldKind();
+    // GameEnd.cpp: scores and the end of a game.
+    void ShowScores();
+    void EndGame();
+
     // The handlers' halves by phase.
     void ConfirmKeep();
     void CallTreat();

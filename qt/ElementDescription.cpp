@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#include "game/ClickTarget.h"
 #include "model/GameState.h"
-#include "qt/TableView.h"
+#include "qt/PlayerTexts.h"
 
 namespace nibble {
 
@@ -44,25 +45,22 @@ QString FaceName(Picture picture) {
     }
 }
 
-QString PlayerName(const TableView& view, int player) {
-    return view.CaptionText(view.Screen().lblName[player]);
-}
+QString PlayerName(const Board& b, int player) { return CaptionText(b, b.lblName[player]); }
 
 // A player's card at one of their places, face up or face down.
-QString PlaceName(const TableView& view, int player, Picture picture, const char* yoursFaceUp,
+QString PlaceName(const Board& b, int player, Picture picture, const char* yoursFaceUp,
                   const char* yoursFaceDown, const char* theirsFaceUp, const char* theirsFaceDown) {
     const QString face = FaceName(picture);
     if (player == 0)
         return face.isEmpty() ? Translated(yoursFaceDown) : Translated(yoursFaceUp).arg(face);
-    const QString name = PlayerName(view, player);
+    const QString name = PlayerName(b, player);
     return face.isEmpty() ? Translated(theirsFaceDown).arg(name)
                           : Translated(theirsFaceUp).arg(name, face);
 }
 
-QString CardName(const TableView& view, int cell, bool framed) {
-    const Board& b = view.Screen();
+QString CardName(const Board& b, int cell, bool framed) {
     const QString face = FaceName(b.PictureOf(b.picCard[cell]));
-    const QString count = view.CaptionText(b.lblCard[cell]);
+    const QString count = CaptionText(b, b.lblCard[cell]);
     const int row = cell / kKinds;
     if (row == kFieldRow)
         return (framed ? QCoreApplication::translate("TableAccessible", "Field: %1, %2, selected")
@@ -74,7 +72,7 @@ QString CardName(const TableView& view, int cell, bool framed) {
                     : QCoreApplication::translate("TableAccessible", "Your card: %1, %2"))
             .arg(face, count);
     return QCoreApplication::translate("TableAccessible", "%1's card: %2, %3")
-        .arg(PlayerName(view, row), face, count);
+        .arg(PlayerName(b, row), face, count);
 }
 
 }  // namespace
@@ -91,11 +89,15 @@ bool IsFramed(const Board& b, ElementId id) {
 }
 
 QAccessible::Role AccessibleRole(const Board& b, ElementId id) {
-    if (id == b.cmdStart || id == b.cmdEnd || id == b.cmdOk || id == b.picPool ||
-        IndexIn(b.picActionArea, id) >= 0)
-        return QAccessible::Button;
-    if (const int cell = IndexIn(b.picCard, id); cell >= 0)
-        return cell < kKinds || cell >= FieldCell(0) ? QAccessible::Button : QAccessible::Graphic;
+    switch (ClickTargetOf(b, id).kind) {
+        case ClickKind::None:
+            break;
+        case ClickKind::FieldFrame:
+            return QAccessible::NoRole;  // read as the card it lies on
+        default:
+            return QAccessible::Button;
+    }
+    if (IndexIn(b.picCard, id) >= 0) return QAccessible::Graphic;  // a computer's card
     if (id == b.Picture1 || IndexIn(b.picRev, id) >= 0 || IndexIn(b.picTarget, id) >= 0 ||
         IndexIn(b.picAction, id) >= 0)
         return QAccessible::Graphic;
@@ -105,16 +107,15 @@ QAccessible::Role AccessibleRole(const Board& b, ElementId id) {
     return QAccessible::NoRole;
 }
 
-QString AccessibleName(const TableView& view, ElementId id) {
-    const Board& b = view.Screen();
+QString AccessibleName(const Board& b, ElementId id) {
     if (id == b.cmdStart || id == b.cmdEnd || id == b.cmdOk || id == b.Label1 || id == b.lblFoot)
-        return view.CaptionText(id);
+        return CaptionText(b, id);
     if (id == b.Picture1) return QStringLiteral("Nibblewick");
     if (id == b.picPool)
         return QCoreApplication::translate("TableAccessible", "Pool, %n cards", nullptr,
-                                           view.CaptionText(b.lblPool).toInt());
+                                           CaptionText(b, b.lblPool).toInt());
     if (const int cell = IndexIn(b.picCard, id); cell >= 0)
-        return CardName(view, cell, IsFramed(b, id));
+        return CardName(b, cell, IsFramed(b, id));
     if (const int a = IndexIn(b.picActionArea, id); a >= 0) {
         const bool framed = IsFramed(b, id);
         if (a == ActionField)
@@ -126,28 +127,28 @@ QString AccessibleName(const TableView& view, ElementId id) {
                       : QCoreApplication::translate("TableAccessible", "Action: gingerbread man");
     }
     if (const int p = IndexIn(b.picRev, id); p >= 0)
-        return PlaceName(view, p, b.PictureOf(id),
+        return PlaceName(b, p, b.PictureOf(id),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your keep card: %1"),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your keep card, face down"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's keep card: %2"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's keep card, face down"));
     if (const int p = IndexIn(b.picTarget, id); p >= 0)
-        return PlaceName(view, p, b.PictureOf(id),
+        return PlaceName(b, p, b.PictureOf(id),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your Target: %1"),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your Target, face down"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's Target: %2"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's Target, face down"));
     if (const int p = IndexIn(b.picAction, id); p >= 0)
-        return PlaceName(view, p, b.PictureOf(id),
+        return PlaceName(b, p, b.PictureOf(id),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your Action: %1"),
                          QT_TRANSLATE_NOOP("TableAccessible", "Your Action, face down"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's Action: %2"),
                          QT_TRANSLATE_NOOP("TableAccessible", "%1's Action, face down"));
     if (const int p = IndexIn(b.lblPoint, id); p >= 0) {
-        const QString score = view.CaptionText(id);
+        const QString score = CaptionText(b, id);
         return p == 0 ? QCoreApplication::translate("TableAccessible", "Your score: %1").arg(score)
                       : QCoreApplication::translate("TableAccessible", "%1's score: %2")
-                            .arg(PlayerName(view, p), score);
+                            .arg(PlayerName(b, p), score);
     }
     switch (IndexIn(b.picStatus, id)) {
         case 0:

@@ -9,9 +9,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
-#include "game/Clickable.h"
+#include "game/KeyboardFocus.h"
 #include "qt/PictureArt.h"
 #include "qt/Prerendered.h"
+#include "qt/TableAccessible.h"
 
 namespace nibble {
 
@@ -43,10 +44,11 @@ Form1::Form1(Game& game, QWidget* parent)
       game_(game),
       table_(
           game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
-          [&game] { return ClickableElements(game.State(), game.Screen()); }) {
+          [&game] { return FocusChainNow(game.State(), game.Screen()); }) {
     setWindowTitle(QStringLiteral("Nibblewick"));
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
+    ConnectTableAccessible(table_);
     table_.setFocus();  // so that Enter starts a game as soon as the window opens
 
     QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー"));

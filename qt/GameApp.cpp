@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "qt/Fonts.h"
+#include "qt/TableAccessible.h"
 
 namespace nibble {
 
@@ -14,6 +15,8 @@ GameApp::Identity::Identity() {
     // none of it (its lettered pictures are prerendered), and the table loads it
     // right after, before it draws anything else.
     RegisterFontStandIns();
+    // Screen readers see the table as the elements it shows, from the first window on.
+    InstallTableAccessible();
 }
 
 GameApp::GameApp(int& argc, char** argv) : app_(argc, argv), game_(host_, rng_), window_(game_) {

@@ -10,16 +10,15 @@
 
 #include "qt/ElementDescription.h"
 #include "qt/TableView.h"
+#include "screen/Twips.h"
 
 namespace nibble {
 
 namespace {
 
 QRect ToPixels(const RectF& twips) {
-    return QRect(static_cast<int>(twips.left) / kTwipsPerPixel,
-                 static_cast<int>(twips.top) / kTwipsPerPixel,
-                 static_cast<int>(twips.width) / kTwipsPerPixel,
-                 static_cast<int>(twips.height) / kTwipsPerPixel);
+    const PixelRect r = WholePixels(twips);
+    return {r.left, r.top, r.width, r.height};
 }
 
 // One element of the table, as a screen reader sees it.
@@ -42,7 +41,7 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if (!view_) return {};
-        if (t == QAccessible::Name) return AccessibleName(*view_, id_);
+        if (t == QAccessible::Name) return AccessibleName(view_->Screen(), id_);
         if (t == QAccessible::Description) return AccessibleDescription(view_->Screen(), id_);
         return {};
     }
@@ -106,6 +105,12 @@ public:
         if (t == QAccessible::Name) return QCoreApplication::translate("TableAccessible", "Table");
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        // The focus is on the element that holds it, not on the table around it.
+        if (View()->FocusElement() != kNoElement) s.focused = false;
+        return s;
+    }
     int childCount() const override { return static_cast<int>(Shown().size()); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
@@ -121,8 +126,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint local = View()->mapFromGlobal(QPoint(x, y));
-        ElementId id = View()->Screen().ElementAt(TableView::PixelToTwips(local.x()),
-                                                  TableView::PixelToTwips(local.y()));
+        ElementId id =
+            View()->Screen().ElementAt(PixelCentreTwips(local.x()), PixelCentreTwips(local.y()));
         // A selection frame is read as the card it lies on.
         while (id != kNoElement && AccessibleRole(View()->Screen(), id) == QAccessible::NoRole)
             id = View()->Screen()[id].parent;
@@ -182,6 +187,13 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
 void InstallTableAccessible() {
     QAccessible::removeFactory(TableFactory);  // installed once, however many tables there are
     QAccessible::installFactory(TableFactory);
+}
+
+void ConnectTableAccessible(TableView& view) {
+    QObject::connect(&view, &TableView::FocusMoved, &view,
+                     [&view](ElementId id) { NotifyAccessibleFocus(view, id); });
+    QObject::connect(&view, &TableView::StatusChanged, &view,
+                     [&view](ElementId id) { NotifyAccessibleNameChanged(view, id); });
 }
 
 void NotifyAccessibleFocus(TableView& view, ElementId id) { Notify(view, id, QAccessible::Focus); }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/KeyboardFocus.h"
 #include "qt/PictureCache.h"
 #include "screen/Board.h"
 
@@ -16,32 +17,29 @@ namespace nibble {
 // The client area of the window: paints the Board back to front and turns the
 // mouse and the keys into clicks on its elements, handed to the game as points
 // in twips. A click is a press and a release of the left button over the same
-// element; Tab, Shift+Tab and the arrow keys move a keyboard focus among the
-// elements that take a click now, and Space or Enter clicks the focused one at
-// its centre, as the mouse would.
+// element; Tab, Shift+Tab and the arrow keys move the keyboard focus (kept by
+// KeyboardFocus) among the elements that take a click now, and Space or Enter
+// clicks the focused one at its centre, as the mouse would.
 class TableView : public QWidget {
     Q_OBJECT
 
 public:
     using ClickHandler = std::function<void(double xTwips, double yTwips)>;
-    // The elements that take a click at this moment, in reading order.
-    using ClickableSource = std::function<std::vector<ElementId>()>;
+    // The elements that take a click at this moment, in reading order, and the phase.
+    using ChainSource = std::function<FocusChain()>;
 
-    TableView(Board& board, ClickHandler onClick, ClickableSource clickable = {},
+    TableView(Board& board, ClickHandler onClick, ChainSource chain = {},
               QWidget* parent = nullptr);
     ~TableView() override;
-
-    // The window point in twips that stands for a pixel: its centre.
-    static double PixelToTwips(int pixel) { return pixel * kTwipsPerPixel + kTwipsPerPixel / 2; }
 
     const Board& Screen() const { return board_; }
     // The text an element's caption shows on the table, in the player's language.
     QString CaptionText(ElementId id) const;
 
-    std::vector<ElementId> ClickableNow() const;
-    bool TakesClickNow(ElementId id) const;
+    std::vector<ElementId> ClickableNow() const { return ChainNow().elements; }
+    bool TakesClickNow(ElementId id) const { return ChainNow().Has(id); }
     // The element holding the keyboard focus, or kNoElement when nothing takes a click.
-    ElementId FocusElement() const { return focus_; }
+    ElementId FocusElement() const { return focus_.Focused(); }
     // The button drawn pressed: the one the left button holds while over it.
     ElementId SunkenButton() const;
     // Clicks at the element's centre, as the mouse would; the game may run a whole
@@ -55,6 +53,12 @@ public:
     // Brings the focus and the picture of the buttons up to date with the Board now,
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
+
+signals:
+    // The keyboard focus went to an element while the table has Qt's focus.
+    void FocusMoved(ElementId id);
+    // The status line shows a new text.
+    void StatusChanged(ElementId id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +76,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // TableView.cpp: painting.
+    // A box in twips as pixels, fractions kept.
+    static QRectF PixelBox(const RectF& twips);
     void PaintElement(QPainter& painter, ElementId id, const QRectF& box);
     void PaintButton(QPainter& painter, ElementId id, const QRect& box);
     void PaintFocusFrame(QPainter& painter, const QRectF& box);
@@ -82,26 +89,34 @@ private:
     void RepaintElement(ElementId id);
     // The element's box in pixels, cut down to its containers' boxes.
     QRectF ClipOf(ElementId id) const;
+
+    // TablePictures.cpp: which pictures are rendered when.
     // The backmost element a paint of `area` shows: the frontmost one that is
     // showing, filled with its own colour and over all of area hides the rest.
     ElementId BackmostShowing(const QRectF& area) const;
     // The pictures a paint of `area` draws.
     std::vector<Picture> PicturesShowing(const QRectF& area) const;
+    // Until all pictures are rendered: renders those a paint of `area` needs.
+    void PreparePicturesShowing(const QRectF& area);
+    // Asks, once, for the rest to be rendered as soon as the frame being painted is out.
+    void QueueRestOfPictures();
 
+    // TablePointer.cpp: the press and the hover.
     ElementId ElementUnder(QPointF pos) const;
     void Press(QPointF pos);
     // Forgets a press whose release will never come here, and draws its button raised.
     void DropPress();
     void SetHovered(ElementId id);
-    void SetFocusElement(ElementId id);
-    void MoveFocusAlongChain(int step);
-    void MoveFocusTowards(int dx, int dy);
+
+    // TableKeyboard.cpp: the keyboard focus.
+    FocusChain ChainNow() const { return chain_ ? chain_() : FocusChain{}; }
+    // Repaints and announces the focus after the model moved it from `before`.
+    void ShowFocusMove(ElementId before);
     void QueueSync();
-    void TellStatusChanged();
 
     Board& board_;
     ClickHandler onClick_;
-    ClickableSource clickable_;
+    ChainSource chain_;
     Announcer announce_ = QAccessible::updateAccessibility;
     PictureCache pictures_;
     std::array<QFont, 5> fonts_;  // by FontRole
@@ -109,10 +124,7 @@ private:
     ElementId pressed_ = kNoElement;  // the element under the left button's press
     bool pointerOnPressed_ = false;   // and whether the pointer is still over it
     ElementId hovered_ = kNoElement;  // the button under the pointer
-    ElementId focus_ = kNoElement;
-    // The element the player last put the focus on or clicked, which the focus
-    // returns to when it takes a click again.
-    ElementId chosen_ = kNoElement;
+    KeyboardFocus focus_;
     bool syncQueued_ = false;
     std::string shownStatus_;
 

@@ -18,7 +18,7 @@ winnerBox() { xdotool search --name '^Game End$' >/dev/null 2>&1; }
 
 keys Return        # ゲームスタート has the focus when the window opens
 sleep 5
-keys Tab Right space   # to the second card of the hand, and keep it
+keys Right space   # the focus is on the first card of the hand: to the second, and keep it
 sleep 0.5
 grab; save keys-keep-choice.png
 keys Left shift+Tab   # to the first card, then back round to OK
@@ -38,7 +38,7 @@ for _ in $(seq 1 400); do
   grab
   if yellowish 400 405; then            # the action cards show: the human chooses
     if [ $choiceShot = no ]; then
-      keys Up Right space                # from OK up to the cookie house, then the gingerbread man
+      keys Down Down Down Up Right space  # down to OK, up to the cookie house, then the gingerbread man
       sleep 0.5
       grab; save keys-your-choice.png
       choiceShot=yes
@@ -47,7 +47,7 @@ for _ in $(seq 1 400); do
   elif yellowish 318 296; then          # the chef stands where the pool was: place a Field card
     winnerBox || keys Up space
   else
-    winnerBox || keys Up space           # up to the pool (from OK, or staying on it), and draw
+    winnerBox || keys space              # the focus comes to the pool on each turn: draw
   fi
 done
 echo "the game did not end" >&2

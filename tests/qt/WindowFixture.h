@@ -10,6 +10,7 @@
 #include "host/VirtualHost.h"
 #include "model/Random.h"
 #include "qt/Form1.h"
+#include "screen/Twips.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace nibble {
@@ -17,7 +18,7 @@ namespace nibble {
 // The table's pixel under an element's centre, where a click on it lands.
 inline QPoint CentrePixel(const Board& board, ElementId id) {
     const PointF c = board.Centre(id);
-    return {static_cast<int>(c.x) / kTwipsPerPixel, static_cast<int>(c.y) / kTwipsPerPixel};
+    return {PixelHolding(c.x), PixelHolding(c.y)};
 }
 
 // The game's window over a game on the virtual clock: a click runs its whole

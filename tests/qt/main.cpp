@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "qt/Fonts.h"
+#include "qt/TableAccessible.h"
 
 int main(int argc, char* argv[]) {
     testing::InitGoogleTest(&argc, argv);
@@ -11,5 +12,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     nibble::RegisterFonts();
+    nibble::InstallTableAccessible();  // as the game does where it starts
     return RUN_ALL_TESTS();
 }

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 #include <vector>
 
 #include "game/Game.h"
+#include "screen/Twips.h"
 #include "tools/script/ClickPoint.h"
 
 namespace nibble::monkey {
@@ -186,10 +186,10 @@ void Chooser::Noise(Event& e, const Board& b) {
         const auto id = static_cast<ElementId>(Below(static_cast<int>(elements.size())));
         const RectF r = b.WindowRect(id);
         if (!r.Empty()) {
-            // Pixels whose centre (15 x X + 7 twips) lies inside the rectangle.
+            // Pixels whose centre lies inside the rectangle.
             const auto pixels = [&](double from, double size, int last) {
-                int lo = static_cast<int>(std::ceil((from - 7) / kTwipsPerPixel));
-                int hi = static_cast<int>(std::ceil((from + size - 7) / kTwipsPerPixel)) - 1;
+                int lo = FirstPixelCentredFrom(from);
+                int hi = FirstPixelCentredFrom(from + size) - 1;
                 lo = std::clamp(lo, 0, last);
                 hi = std::clamp(std::max(hi, lo), 0, last);
                 return Between(lo, hi);

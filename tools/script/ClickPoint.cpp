@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tools/script/ClickPoint.h"
 
+#include "screen/Twips.h"
+
 namespace nibble::script {
 
 std::optional<PointF> ClickPoint(const Event& event, const Board& board) {
@@ -20,8 +22,7 @@ std::optional<PointF> ClickPoint(const Event& event, const Board& board) {
         case EventKind::Action:
             return board.Centre(board.picActionArea[event.first]);
         case EventKind::Click:  // the middle of the pixel
-            return PointF{double(kTwipsPerPixel * event.first + 7),
-                          double(kTwipsPerPixel * event.second + 7)};
+            return PointF{PixelCentreTwips(event.first), PixelCentreTwips(event.second)};
         case EventKind::Menu:
         case EventKind::Close:
             return std::nullopt;

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "qt/TableView.h"
-
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
@@ -12,6 +10,8 @@
 #include <vector>
 
 #include "qt/Fonts.h"
+#include "qt/TableView.h"
+#include "screen/Twips.h"
 
 namespace nibble {
 namespace {
@@ -35,8 +35,7 @@ protected:
     }
     QPoint Pixels(ElementId id) const {
         const RectF r = board_.WindowRect(id);
-        return {static_cast<int>(r.left) / kTwipsPerPixel,
-                static_cast<int>(r.top) / kTwipsPerPixel};
+        return {PixelHolding(r.left), PixelHolding(r.top)};
     }
 
     struct Click {

@@ -169,6 +169,7 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
                           event->accessibleInterface()->text(QAccessible::Name)});
     });
     Key(Qt::Key_Return);
+    const ElementId first = Table().FocusElement();
     Key(Qt::Key_Tab);
 
     const auto saw = [&events](QAccessible::Event type, QAccessible::Role role,
@@ -179,10 +180,32 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
     };
     EXPECT_TRUE(saw(QAccessible::NameChanged, QAccessible::StatusBar,
                     QStringLiteral("キープするカードを選択してください。")));
-    EXPECT_TRUE(saw(QAccessible::Focus, QAccessible::Button, QStringLiteral("OK")));
-    ASSERT_EQ(Table().FocusElement(), Clickable().front());
+    ASSERT_NE(first, kNoElement);
+    EXPECT_TRUE(
+        saw(QAccessible::Focus, QAccessible::Button, ChildAt(first)->text(QAccessible::Name)));
+    ASSERT_NE(Table().FocusElement(), first);
     EXPECT_TRUE(saw(QAccessible::Focus, QAccessible::Button,
-                    ChildAt(Clickable().front())->text(QAccessible::Name)));
+                    ChildAt(Table().FocusElement())->text(QAccessible::Name)));
+}
+
+// When the table takes Qt's focus (the window activated, the menu left), Qt
+// tells screen readers so inside setFocus; the focused element is told after
+// that, so that the last word is the element's, not the table's.
+TEST_F(TableAccessibleTest, TheFocusEndsOnTheElementWhenTheTableTakesIt) {
+    std::vector<QString> focused;
+    Table().SetAnnouncer([&focused](QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus)
+            focused.push_back(event->accessibleInterface()->text(QAccessible::Name));
+    });
+    Table().clearFocus();
+    Settle();
+    focused.clear();
+    Table().setFocus(Qt::ActiveWindowFocusReason);
+    EXPECT_TRUE(focused.empty()) << focused.front().toStdString();
+    Settle();
+    EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("ゲームスタート")});
+    EXPECT_FALSE(TableInterface()->state().focused);  // the element holds it, not the table
+    EXPECT_TRUE(ChildAt(B().cmdStart)->state().focused);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "model/Random.h"
 #include "qt/Form1.h"
 #include "qt/QtHost.h"
+#include "screen/Twips.h"
 #include "tests/qt/WindowFixture.h"
 #include "tools/sim/Invariants.h"
 
@@ -83,13 +84,13 @@ private:
     QPoint RandomPoint() { return {Roll(kWindowWidthPixels), Roll(kWindowHeightPixels)}; }
     QPoint PointIn(ElementId id) {
         const RectF r = B().WindowRect(id);
-        const int left = static_cast<int>(r.left) / kTwipsPerPixel;
-        const int top = static_cast<int>(r.top) / kTwipsPerPixel;
-        return {left + 1 + Roll(static_cast<int>(r.width) / kTwipsPerPixel - 2),
-                top + 1 + Roll(static_cast<int>(r.height) / kTwipsPerPixel - 2)};
+        const int left = PixelHolding(r.left);
+        const int top = PixelHolding(r.top);
+        return {left + 1 + Roll(PixelHolding(r.width) - 2),
+                top + 1 + Roll(PixelHolding(r.height) - 2)};
     }
     ElementId Under(QPoint p) const {
-        return B().ElementAt(TableView::PixelToTwips(p.x()), TableView::PixelToTwips(p.y()));
+        return B().ElementAt(PixelCentreTwips(p.x()), PixelCentreTwips(p.y()));
     }
     // "終　了" ends the program: the monkey never completes a click on it.
     bool EndsTheProgram(QPoint p) const { return Under(p) == B().cmdEnd; }
@@ -254,8 +255,7 @@ private:
             const RectF r = B().WindowRect(id);
             const QPoint at = CentrePixel(B(), id);
             if (Under(at) != id || r.left != static_cast<int>(r.left)) continue;
-            const QPoint inside = at - QPoint(static_cast<int>(r.left) / kTwipsPerPixel,
-                                              static_cast<int>(r.top) / kTwipsPerPixel);
+            const QPoint inside = at - QPoint(PixelHolding(r.left), PixelHolding(r.top));
             const std::optional<QRgb> own = PicturePixel(e.picture, inside);
             if (own) {
                 EXPECT_TRUE(Near(shown.pixel(at), *own))

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "qt/QtHost.h"
-
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -8,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
+
+#include "qt/QtHost.h"
 
 namespace nibble {
 namespace {

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "qt/QtHost.h"
+#include "screen/Twips.h"
 #include "tests/qt/WindowFixture.h"
 
 namespace nibble {
@@ -13,10 +14,8 @@ protected:
     QImage Shot(ElementId id) {
         const RectF r = B().WindowRect(id);
         return Table()
-            .grab(QRect(static_cast<int>(r.left) / kTwipsPerPixel,
-                        static_cast<int>(r.top) / kTwipsPerPixel,
-                        static_cast<int>(r.width) / kTwipsPerPixel,
-                        static_cast<int>(r.height) / kTwipsPerPixel))
+            .grab(QRect(PixelHolding(r.left), PixelHolding(r.top), PixelHolding(r.width),
+                        PixelHolding(r.height)))
             .toImage();
     }
     int FramedKeepCard() const {
@@ -144,10 +143,8 @@ TEST(TableModalTest, ButtonThatOpenedAModalBoxIsDrawnRaised) {
     const auto shot = [&] {
         const RectF r = b.WindowRect(b.cmdOk);
         return table
-            .grab(QRect(static_cast<int>(r.left) / kTwipsPerPixel,
-                        static_cast<int>(r.top) / kTwipsPerPixel,
-                        static_cast<int>(r.width) / kTwipsPerPixel,
-                        static_cast<int>(r.height) / kTwipsPerPixel))
+            .grab(QRect(PixelHolding(r.left), PixelHolding(r.top), PixelHolding(r.width),
+                        PixelHolding(r.height)))
             .toImage();
     };
     QTest::mouseClick(&table, Qt::LeftButton, {}, centre(b.cmdStart));

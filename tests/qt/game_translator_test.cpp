@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "qt/GameTranslator.h"
-
 #include <gtest/gtest.h>
+
+#include "qt/GameTranslator.h"
 
 namespace nibble {
 namespace {

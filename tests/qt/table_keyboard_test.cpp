@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "screen/Twips.h"
 #include "tests/qt/WindowFixture.h"
 
 namespace nibble {
@@ -31,7 +32,26 @@ TEST_F(TableKeyboardTest, WindowOpensWithTheFocusOnStartSoEnterStartsAGame) {
     EXPECT_EQ(Focus(), B().cmdStart);
     Key(Qt::Key_Return);
     EXPECT_EQ(S().phase, PhaseKeepChoice);
-    EXPECT_EQ(Focus(), B().cmdOk);  // the focus goes to OK as it appears
+    // On a card to frame: OK, whose click cannot be taken back, is a Tab away.
+    EXPECT_EQ(Focus(), Clickable().front());
+    EXPECT_EQ(B()[Focus()].baseName, "picCard");
+}
+
+// Enter on OK, then Enter again once the computers have played, draws from the
+// pool: the focus is never left on OK, which has become "Treat Me!".
+TEST_F(TableKeyboardTest, AfterTheKeepChoiceTheFocusIsOnThePoolWithTreatMeATabAway) {
+    Key(Qt::Key_Return);
+    TabTo(B().cmdOk);
+    Key(Qt::Key_Return);
+    ASSERT_EQ(S().phase, PhaseYourTurn);
+    ASSERT_EQ(B().Caption(B().cmdOk), "Treat Me!");
+    EXPECT_EQ(Focus(), B().picPool);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), B().cmdOk);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    const int16_t deckPos = S().deckPos;
+    Key(Qt::Key_Return);
+    EXPECT_GT(S().deckPos, deckPos);  // a draw, not a treat phase
 }
 
 // In every phase where the human acts, Tab visits the elements that take a
@@ -105,8 +125,8 @@ TEST_F(TableKeyboardTest, SpaceAndEnterClickTheFocusedElementInEachPhase) {
     }
 
     PlayUntil(PhaseFieldSelect);
-    EXPECT_EQ(Focus(), B().cmdOk);
     const ElementId field = FirstShowingField();
+    EXPECT_EQ(Focus(), field);  // a Field card to frame, not OK
     const int kind = B()[field].index - FieldCell(0);
     TabTo(field);
     Key(Qt::Key_Space);
@@ -133,14 +153,16 @@ TEST_F(TableKeyboardTest, FocusMovesOnWhenItsElementHides) {
     TabTo(B().picCard[card]);
     game_.Screen().Hide(B().picCard[card]);
     Settle();
-    EXPECT_EQ(Focus(), B().cmdOk);  // to OK, which shows
+    EXPECT_EQ(Focus(), Clickable().front());  // to the first card that takes a click
+    EXPECT_EQ(B()[Focus()].baseName, "picCard");
+    game_.Screen().Show(B().picCard[card]);
+    // Without OK the choice is not open: nothing takes a click, and the focus is nowhere.
     game_.Screen().Hide(B().cmdOk);
     Settle();
-    EXPECT_EQ(B()[Focus()].baseName, "picCard");  // to the first card that takes a click
-    EXPECT_EQ(Focus(), Clickable().front());
+    EXPECT_EQ(Focus(), kNoElement);
     game_.Screen().Show(B().cmdOk);
-    game_.Screen().Show(B().picCard[card]);
     Settle();
+    EXPECT_EQ(Focus(), B().picCard[card]);  // back to the player's own choice
 
     // Back to the title: the focus is on its first button.
     game_.Menu_Click(0);
@@ -167,8 +189,7 @@ TEST_F(TableKeyboardTest, FocusFrameIsDrawnAroundTheCardAndUnderWhatFlies) {
     Key(Qt::Key_Return);
     const int card = UnframedKeepCard();
     const RectF r = B().WindowRect(B().picCard[card]);
-    const QPoint justLeft(static_cast<int>(r.left) / kTwipsPerPixel - 2,
-                          static_cast<int>(r.top + r.height / 2) / kTwipsPerPixel);
+    const QPoint justLeft(PixelHolding(r.left) - 2, PixelHolding(r.top + r.height / 2));
     const auto pixel = [&] { return Table().grab().toImage().pixel(justLeft); };
     const QRgb unfocused = pixel();
     TabTo(B().picCard[card]);
