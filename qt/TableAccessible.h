@@ -12,9 +12,9 @@ class TableView;
 // states and the action "press". Safe to call more than once.
 void InstallTableAccessible();
 
-// Tell screen readers that the keyboard focus went to an element, or that an
-// element's name changed (the status line's, when it shows a new text).
+// Tell screen readers that the keyboard focus went to an element. What else
+// changes on the table, the table's interface tells them each time the view
+// has caught up with the Board (TableView::Synced).
 void NotifyAccessibleFocus(TableView& view, ElementId id);
-void NotifyAccessibleNameChanged(TableView& view, ElementId id);
 
 }  // namespace nibble

@@ -405,11 +405,7 @@ void TableView::SyncWithBoard() {
         SetFocusElement(next);
     }
 
-    const std::string& status = board_.Caption(board_.lblFoot);
-    if (status != shownStatus_) {
-        shownStatus_ = status;
-        NotifyAccessibleNameChanged(*this, board_.lblFoot);
-    }
+    emit Synced();
 }
 
 void TableView::ClickElement(ElementId id) {

@@ -56,6 +56,10 @@ public:
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
 
+signals:
+    // The view has caught up with the Board: what screen readers read may have changed.
+    void Synced();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -114,7 +118,6 @@ private:
     // returns to when it takes a click again.
     ElementId chosen_ = kNoElement;
     bool syncQueued_ = false;
-    std::string shownStatus_;
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.
