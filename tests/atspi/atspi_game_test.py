@@ -203,7 +203,7 @@ def start_xvfb():
         if os.path.exists("/tmp/.X%d-lock" % number):
             continue
         display = ":%d" % number
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24"],
+        xvfb = subprocess.Popen(["Xvfb", display, "-noreset", "-screen", "0", "1024x768x24"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         env = dict(os.environ, DISPLAY=display)
         answers = lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
@@ -225,7 +225,7 @@ def main():
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     game = subprocess.Popen([GAME, SEED, PACE], env=env)
     try:
-        play()
+        play(game)
     finally:
         # The launcher takes its accessibility bus down with it when asked to end.
         for process in (game, bus, xvfb):
@@ -254,11 +254,13 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True)
 
 
-def play():
+def play(game):
     desktop = pyatspi.Registry.getDesktop(0)
-    found = wait_until(lambda: find_table(desktop), 20, "the game's table")
-    if not found:
-        fault("the table and its start button never showed")
+    found = wait_until(lambda: game.poll() is not None or find_table(desktop), 60,
+                       "the game's table")
+    if not found or game.poll() is not None:
+        fault("the table and its start button never showed (the game %s)"
+              % ("ended with %s" % game.returncode if game.poll() is not None else "runs"))
         return
     table, app = found
     # Every reading below is a fresh one; the client's cache is its own.
@@ -336,6 +338,7 @@ def play():
     # Call a treat: the Field holds one kind, so the choice opens at once.
     if tab_to(re.escape(T["treat"])):
         keys("Return")
+        wait_until(lambda: client.status() != T["your_turn"], 10, "the treat phase to begin")
     while True:
         status = rest(re.escape(T["your_turn"]), T["your_choice"], T["field_select"], timeout=60)
         if not status or re.match(re.escape(T["your_turn"]), status):
