@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -163,6 +165,15 @@ TEST_F(TableAccessibleTest, PressActionMakesTheSameClick) {
     EXPECT_EQ(S().deckPos, deckPos);
     Settle();
     EXPECT_GT(S().deckPos, deckPos);
+}
+
+// The information icon of the game's boxes has a name to read.
+TEST_F(TableAccessibleTest, BoxIconIsNamed) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Game End"), QStringLiteral("x"));
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name),
+              QStringLiteral("情報"));
 }
 
 // A screen reader hears the status line change, and where the focus goes.
