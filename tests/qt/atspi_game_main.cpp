@@ -4,7 +4,6 @@
 // game's pauses run at a fraction of their length, so the test stays short.
 //   nibblewick-atspi-game SEED PACE
 #include <QApplication>
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "game/Game.h"
