@@ -130,6 +130,8 @@ QStringList TableNews::Update(const Board& b) {
     if (statusMoved) {
         leaving_.clear();
         said << CaptionText(b, b.lblFoot);
+        // With the pool empty, what the turn asks for is said with it.
+        if (const QString more = AccessibleDescription(b, b.lblFoot); !more.isEmpty()) said << more;
     }
     return said;
 }

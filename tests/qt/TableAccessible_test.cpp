@@ -330,6 +330,10 @@ TEST_F(TableReaderTest, CachedReadingStaysTrueThroughAWholeGame) {
             << "phase " << S().phase << ": " << stale.join(QStringLiteral("; ")).toStdString();
     }
     ASSERT_EQ(S().phase, PhaseGameOver);
+    // Once the pool was empty, the player heard that a Field kind is theirs to choose.
+    EXPECT_TRUE(std::any_of(reader_.Spoken().begin(), reader_.Spoken().end(), [](const QString& s) {
+        return s.contains(QStringLiteral("山札はもうありません"));
+    }));
 }
 
 // Choosing a card with the keyboard tells the reader of the new choice.
