@@ -29,13 +29,9 @@ void TableView::SyncWithBoard() {
 
     const ElementId before = FocusElement();
     focus_.Follow(ChainNow());
+    // Screen readers hear what appeared before they hear the focus move onto it.
+    emit Synced();
     ShowFocusMove(before);
-
-    const std::string& status = board_.Caption(board_.lblFoot);
-    if (status != shownStatus_) {
-        shownStatus_ = status;
-        emit StatusChanged(board_.lblFoot);
-    }
 }
 
 void TableView::ClickElement(ElementId id) {

@@ -57,8 +57,8 @@ public:
 signals:
     // The keyboard focus went to an element while the table has Qt's focus.
     void FocusMoved(ElementId id);
-    // The status line shows a new text.
-    void StatusChanged(ElementId id);
+    // The view has caught up with the Board: what screen readers read may have changed.
+    void Synced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -126,7 +126,6 @@ private:
     ElementId hovered_ = kNoElement;  // the button under the pointer
     KeyboardFocus focus_;
     bool syncQueued_ = false;
-    std::string shownStatus_;
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.
