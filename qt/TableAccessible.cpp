@@ -215,9 +215,9 @@ public:
         return QAccessible::accessibleInterface(at->second);
     }
 
-private:
     TableView* View() const { return static_cast<TableView*>(widget()); }
 
+private:
     std::vector<ElementId> Shown() const {
         const Board& b = View()->Screen();
         const bool title = b.IsShowing(b.picTitle);
@@ -269,11 +269,31 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
     view.Announce(&event);
 }
 
+// Qt tells screen readers that the table itself took the focus whenever the
+// window or the table gets it back; while one of its elements holds the focus,
+// that element's own focus event (which the view sends right after) is the one
+// to hear, so the table's is kept from them.
+QAccessible::UpdateHandler passOn = nullptr;
+void WithoutTableFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        const auto* table = dynamic_cast<TableAccessible*>(event->accessibleInterface());
+        if (table && table->View()->FocusElement() != kNoElement) return;
+    }
+    // Hands the event on as if no handler were installed.
+    QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(event);
+    passOn = QAccessible::installUpdateHandler(WithoutTableFocus);
+}
+
 }  // namespace
 
 void InstallTableAccessible() {
     QAccessible::removeFactory(TableFactory);  // installed once, however many tables there are
     QAccessible::installFactory(TableFactory);
+    if (const QAccessible::UpdateHandler before =
+            QAccessible::installUpdateHandler(WithoutTableFocus);
+        before != WithoutTableFocus)
+        passOn = before;
 }
 
 void ConnectTableAccessible(TableView& view) {

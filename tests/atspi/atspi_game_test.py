@@ -64,13 +64,11 @@ STATES = {
 }
 
 faults = []
-known_until_merge = []  # faults the keyboard focus work is fixing
 
 
-def fault(message, pending_merge=False):
-    print(("FAULT (until the focus work is merged): " if pending_merge else "FAULT: ") + message,
-          flush=True)
-    (known_until_merge if pending_merge else faults).append(message)
+def fault(message):
+    print("FAULT: " + message, flush=True)
+    faults.append(message)
 
 
 def pump():
@@ -231,11 +229,8 @@ def main():
         for process in (game, bus, xvfb):
             process.terminate()
             process.wait(timeout=10)
-    for message in known_until_merge:
-        print("known, fixed by the focus work: " + message)
-    if faults or known_until_merge:
-        print("%d fault(s), %d of them left to the focus work"
-              % (len(faults) + len(known_until_merge), len(known_until_merge)))
+    if faults:
+        print("%d fault(s)" % len(faults))
         sys.exit(1)
     print("a screen reader hears the game right")
 
@@ -276,8 +271,7 @@ def play(game):
     def table_focus(when):
         for obj, name in client.focused:
             if obj == table:
-                fault("%s: the focus was announced on the table itself (%r)" % (when, name),
-                      pending_merge=True)
+                fault("%s: the focus was announced on the table itself (%r)" % (when, name))
                 return
 
     def rest(*patterns, timeout=30):
@@ -363,7 +357,7 @@ def play(game):
     client.check_cache("after the treat phase")
     check_language("after the treat phase")
     if client.focus_name() == T["treat"]:
-        fault("after the computers' turns the focus rests on %r" % T["treat"], pending_merge=True)
+        fault("after the computers' turns the focus rests on %r" % T["treat"])
 
     # Draw through the press action, as a reader's "activate" does.
     pool = client.by_name(r"(山札|Pool)\b.*")
@@ -386,7 +380,7 @@ def play(game):
         return
     client.check_cache("after a draw")
     if client.focus_name() == T["treat"]:
-        fault("after the computers' turns the focus rests on %r" % T["treat"], pending_merge=True)
+        fault("after the computers' turns the focus rests on %r" % T["treat"])
     table_focus("whole game")
 
 
