@@ -111,7 +111,9 @@ class Client:
             "object:children-changed", "focus:")
 
     def children(self):
-        return [self.table.get_child_at_index(i) for i in range(self.table.get_child_count())]
+        # A child can go between the count and the reading; it is left out.
+        children = (self.table.get_child_at_index(i) for i in range(self.table.get_child_count()))
+        return [child for child in children if child is not None]
 
     def hear(self, event):
         source, kind = event.source, event.type
