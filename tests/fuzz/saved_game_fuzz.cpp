@@ -78,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!reading.refusal.empty()) Fail("read, yet refused: " + reading.refusal, text);
     const GameSnapshot& snapshot = *reading.snapshot;
     if (const auto fault = CheckSnapshot(snapshot)) Fail("read a game that fails: " + *fault, text);
-    const SavedGameReading again = SavedGameFromJson(SavedGameToJson(snapshot));
-    if (!again.snapshot || !(*again.snapshot == snapshot))
+    const SavedGameReading again = SavedGameFromJson(SavedGameToJson(snapshot, reading.focus));
+    if (!again.snapshot || !(*again.snapshot == snapshot) || again.focus != reading.focus)
         Fail("the game read does not read back as it is written", text);
     PlayOn(snapshot, text);
     return 0;
