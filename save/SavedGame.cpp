@@ -44,8 +44,7 @@ Json StateJson(const GameState& s) {
                 {"cpuTarget", Numbers(s.cpuTarget)}};
 }
 
-Json TableJson(const std::vector<ElementLook>& looks) {
-    static const Board layout;
+Json TableJson(const std::vector<ElementLook>& looks, const Board& layout) {
     Json table = Json::array();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const ElementLook& look = looks[i];
@@ -157,7 +156,7 @@ public:
     }
 
     bool Table(const Json& json, std::vector<ElementLook>& looks) {
-        static const Board layout;
+        const Board layout;
         const auto elements = layout.Elements();
         if (!json.is_array() || json.size() != elements.size())
             return Fail("the table does not list the " + std::to_string(elements.size()) +
@@ -297,15 +296,15 @@ SavedGameReading Read(std::string_view text) {
 }  // namespace
 
 std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
-    static const Board layout;
+    const Board layout;
     Json json{{"format", kFormat},
               {"version", kSavedGameVersion},
               {"state", StateJson(snapshot.state)},
-              {"table", TableJson(snapshot.elements)},
+              {"table", TableJson(snapshot.elements, layout)},
               {"random", RandomJson(snapshot.random)}};
     if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
         json["focus"] = layout[focus].name;
-    return json.dump() + "\n";
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 SavedGameReading SavedGameFromJson(std::string_view text) noexcept {
