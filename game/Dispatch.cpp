@@ -50,6 +50,7 @@ void Game::Menu_Click(int index) {
     state_.abortFlag = -1;
     ShowStatus(PhaseIdle);
     board_.Show(board_.picTitle);
+    events_->TitleShown();
 }
 
 void Game::Form_QueryUnload() { host_.EndProgram(); }
