@@ -23,6 +23,8 @@ public:
     virtual void CardsSnatched(int /*from*/, int /*to*/, int /*count*/) {}
     // The keep cards are counted and the winners named: the final scores.
     virtual void GameEnded(const std::array<int16_t, 4>& /*scores*/) {}
+    // The game waits for the player again after a click, with no sequence running.
+    virtual void Rested() {}
 };
 
 }  // namespace nibble

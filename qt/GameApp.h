@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "model/Random.h"
+#include "qt/Desktop.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
 #include "qt/QtHost.h"
@@ -23,6 +24,7 @@ public:
 
     Game& TheGame() { return game_; }
     Form1& Window() { return window_; }
+    Desktop& Around() { return desktop_; }
 
 private:
     // Names the application and maps its fonts before any widget exists.
@@ -37,6 +39,7 @@ private:
     QtHost host_;
     Game game_;
     Form1 window_;
+    Desktop desktop_;  // settings, statistics and their menus
 };
 
 }  // namespace nibble
