@@ -41,6 +41,9 @@ void Game::Click(ElementId element) {
             picActionArea_Click(index);
         // Every other element swallows the click.
     });
+    // A click that leaves the game waiting for the player again, nothing
+    // running beneath it, brings it to rest.
+    if (AtRest()) events_->Rested();
 }
 
 void Game::Form_Load() { ShowStatus(PhaseIdle); }

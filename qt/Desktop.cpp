@@ -11,25 +11,26 @@
 
 namespace nibble {
 
-namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("Form1", text); }
-}  // namespace
-
 Desktop::Desktop(Game& game, QMainWindow& window, const QString& folder)
     : game_(game),
       window_(window),
       notices_(&window),
       settings_(GameSettings::Load()),
-      statistics_(folder, notices_) {
+      statistics_(folder, notices_),
+      resume_(folder, notices_) {
+    resume_.SetEnabled(settings_.resume);
     game_.SetEvents(this);
     game_.SetSpeed(settings_.speed);
 }
 
-bool Desktop::Resume() { return false; }
+bool Desktop::Resume() { return resume_.RestoreInto(game_); }
 
 void Desktop::GameStarted() { statistics_.Recorder().GameStarted(); }
 
-void Desktop::TitleShown() { statistics_.Recorder().TitleShown(); }
+void Desktop::TitleShown() {
+    statistics_.Recorder().TitleShown();
+    resume_.Left();
+}
 
 void Desktop::TreatResolving(int caller) { statistics_.Recorder().TreatResolving(caller); }
 
@@ -41,21 +42,24 @@ void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
     statistics_.Recorder().GameEnded(scores);
 }
 
-void Desktop::Rested() {}
+void Desktop::Rested() { resume_.Rested(game_); }
 
 void Desktop::AddMenus() {
     QMenuBar* bar = window_.menuBar();
-    QMenu* options = bar->addMenu(Tr("オプション(&O)"));
-    options->addAction(Tr("成績(&S)…"), &window_, [this] { OpenStatistics(); });
-    QAction* settings = options->addAction(Tr("設定(&E)…"), &window_, [this] { OpenSettings(); });
+    QMenu* options = bar->addMenu(QCoreApplication::translate("Form1", "オプション(&O)"));
+    options->addAction(QCoreApplication::translate("Form1", "成績(&S)…"), &window_,
+                       [this] { OpenStatistics(); });
+    QAction* settings = options->addAction(QCoreApplication::translate("Form1", "設定(&E)…"),
+                                           &window_, [this] { OpenSettings(); });
     settings->setShortcut(QKeySequence::Preferences);
     settings->setMenuRole(QAction::PreferencesRole);
 
-    QMenu* help = bar->addMenu(Tr("ヘルプ(&H)"));
-    QAction* rules = help->addAction(Tr("遊び方"), &window_, [this] { OpenRules(); });
+    QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
+    QAction* rules = help->addAction(QCoreApplication::translate("Form1", "遊び方"), &window_,
+                                     [this] { OpenRules(); });
     rules->setShortcut(QKeySequence::HelpContents);
-    QAction* about =
-        help->addAction(Tr("バージョン情報"), &window_, [this] { ShowAbout(&window_); });
+    QAction* about = help->addAction(QCoreApplication::translate("Form1", "バージョン情報"),
+                                     &window_, [this] { ShowAbout(&window_); });
     about->setMenuRole(QAction::AboutRole);
 }
 
@@ -73,6 +77,7 @@ void Desktop::ApplySettings(const GameSettings& settings) {
     settings_ = settings;
     settings_.Store();
     game_.SetSpeed(settings_.speed);  // from the next wait on
+    resume_.SetEnabled(settings_.resume);
 }
 
 void Desktop::OpenRules() {

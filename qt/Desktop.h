@@ -6,6 +6,7 @@
 #include "game/Game.h"
 #include "qt/DataFiles.h"
 #include "qt/GameSettings.h"
+#include "qt/ResumeFile.h"
 #include "qt/StatisticsFile.h"
 
 class QMainWindow;
@@ -36,6 +37,7 @@ public:
     const GameSettings& Settings() const { return settings_; }
     void ApplySettings(const GameSettings& settings);
     StatisticsFile& Statistics() { return statistics_; }
+    ResumeFile& SavedGame() { return resume_; }
     FileNotices& Notices() { return notices_; }
 
     void GameStarted() override;
@@ -51,6 +53,7 @@ private:
     FileNotices notices_;
     GameSettings settings_;
     StatisticsFile statistics_;
+    ResumeFile resume_;
     QPointer<RulesWindow> rules_;
 };
 

@@ -30,6 +30,8 @@ GameApp::GameApp(int& argc, char** argv)
 void GameApp::Open() {
     window_.show();
     game_.Form_Load();
+    // The game left unfinished comes back as it was; otherwise the title, as always.
+    desktop_.Resume();
 }
 
 }  // namespace nibble

@@ -23,6 +23,7 @@ public:
     void Open();
 
     Game& TheGame() { return game_; }
+    QtHost& TheHost() { return host_; }
     Form1& Window() { return window_; }
     Desktop& Around() { return desktop_; }
 

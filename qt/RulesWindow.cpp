@@ -100,7 +100,8 @@ RulesWindow::RulesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                        image);
     }
     // The rules are in the language the game's texts are shown in.
-    const QString shown = QCoreApplication::translate("Help", "ja");
+    const QString shown = QCoreApplication::translate(
+        "Help", "ja", "The language of the rules: en for the English rules, ja for the Japanese");
     text_->setHtml(RulesHtml(shown));
     layout->addWidget(text_);
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
@@ -110,16 +111,20 @@ RulesWindow::RulesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void ShowAbout(QWidget* parent) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Help", text); };
     const QString text =
         QStringLiteral("<h3>Nibblewick %1</h3>").arg(QCoreApplication::applicationVersion()) +
-        tr("<p>お菓子のカードゲーム。あなたと3人のコンピューターが遊びます。</p>") +
-        tr("<p>Nibblewick は MIT ライセンスのもとで配布されています。</p>") +
-        tr("<p>フォント Caprasimo は SIL Open Font License 1.1 のもとで使っています。</p>") +
-        tr("<p>プロジェクトのページ：%1</p>")
+        QCoreApplication::translate(
+            "Help", "<p>お菓子のカードゲーム。あなたと3人のコンピューターが遊びます。</p>") +
+        QCoreApplication::translate(
+            "Help", "<p>Nibblewick は MIT ライセンスのもとで配布されています。</p>") +
+        QCoreApplication::translate(
+            "Help",
+            "<p>フォント Caprasimo は SIL Open Font License 1.1 のもとで使っています。</p>") +
+        QCoreApplication::translate("Help", "<p>プロジェクトのページ：%1</p>")
             .arg(QStringLiteral("<a href=\"https://github.com/nibblewick/nibblewick\">"
                                 "https://github.com/nibblewick/nibblewick</a>"));
-    QMessageBox box(QMessageBox::NoIcon, tr("バージョン情報"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Help", "バージョン情報"),
+                    text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextBrowserInteraction);
     box.setIconPixmap(QPixmap::fromImage(DrawIcon(64)));

@@ -12,39 +12,40 @@
 
 namespace nibble {
 
-namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("Settings", text); }
-}  // namespace
-
 SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
     : QDialog(parent), started_(settings) {
-    setWindowTitle(Tr("設定"));
+    setWindowTitle(QCoreApplication::translate("Settings", "設定"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
     speed_ = new QComboBox(this);
-    speed_->addItem(Tr("ふつう"), static_cast<int>(pacing::Speed::Normal));
-    speed_->addItem(Tr("速い（待ち時間と動きが半分）"), static_cast<int>(pacing::Speed::Fast));
-    speed_->addItem(Tr("すぐ（カードは飛ばずにすぐ置かれる）"),
+    speed_->addItem(QCoreApplication::translate("Settings", "ふつう"),
+                    static_cast<int>(pacing::Speed::Normal));
+    speed_->addItem(QCoreApplication::translate("Settings", "速い（待ち時間と動きが半分）"),
+                    static_cast<int>(pacing::Speed::Fast));
+    speed_->addItem(QCoreApplication::translate("Settings", "すぐ（カードは飛ばずにすぐ置かれる）"),
                     static_cast<int>(pacing::Speed::Instant));
     speed_->setCurrentIndex(speed_->findData(static_cast<int>(settings.speed)));
-    form->addRow(Tr("ゲームの速さ(&S)："), speed_);
+    form->addRow(QCoreApplication::translate("Settings", "ゲームの速さ(&S)："), speed_);
 
     language_ = new QComboBox(this);
-    language_->addItem(Tr("デスクトップの言語"), static_cast<int>(GameSettings::Language::Desktop));
+    language_->addItem(QCoreApplication::translate("Settings", "デスクトップの言語"),
+                       static_cast<int>(GameSettings::Language::Desktop));
     language_->addItem(QStringLiteral("日本語"),
                        static_cast<int>(GameSettings::Language::Japanese));
     language_->addItem(QStringLiteral("English"),
                        static_cast<int>(GameSettings::Language::English));
     language_->setCurrentIndex(language_->findData(static_cast<int>(settings.language)));
-    form->addRow(Tr("言語(&L)："), language_);
+    form->addRow(QCoreApplication::translate("Settings", "言語(&L)："), language_);
 
-    resume_ = new QCheckBox(Tr("起動したとき、途中のゲームから続ける(&R)"), this);
+    resume_ = new QCheckBox(
+        QCoreApplication::translate("Settings", "起動したとき、途中のゲームから続ける(&R)"), this);
     resume_->setChecked(settings.resume);
     form->addRow(resume_);
 
-    restartNote_ = new QLabel(Tr("言語は次に起動したときから変わります。"), this);
+    restartNote_ = new QLabel(
+        QCoreApplication::translate("Settings", "言語は次に起動したときから変わります。"), this);
     restartNote_->setWordWrap(true);
     restartNote_->setVisible(false);
     layout->addWidget(restartNote_);
@@ -56,8 +57,9 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(Tr("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(Tr("キャンセル"));
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Settings", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("Settings", "キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

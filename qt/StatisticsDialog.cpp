@@ -21,8 +21,6 @@ namespace nibble {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("Statistics", text); }
-
 QString Average(const GameTally& t) {
     if (t.finished == 0) return QStringLiteral("–");
     return QLocale().toString(static_cast<double>(t.AverageScoreHundredths()) / 100, 'f', 2);
@@ -33,9 +31,10 @@ QString Count(int64_t n) { return QLocale().toString(static_cast<qlonglong>(n));
 // The final scores of the last games, one line for each seat.
 QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
     auto* chart = new QChart;
-    chart->setTitle(Tr("最近のゲームの最終得点"));
+    chart->setTitle(QCoreApplication::translate("Statistics", "最近のゲームの最終得点"));
     chart->legend()->setAlignment(Qt::AlignBottom);
-    const QString names[4] = {Tr("あなた"), QStringLiteral("Com1"), QStringLiteral("Com2"),
+    const QString names[4] = {QCoreApplication::translate("Statistics", "あなた"),
+                              QStringLiteral("Com1"), QStringLiteral("Com2"),
                               QStringLiteral("Com3")};
     QString described;
     int most = 10;
@@ -57,16 +56,17 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
         }
         chart->addSeries(series);
         described += names[seat] + QStringLiteral(": ") +
-                     (scores.isEmpty() ? Tr("まだありません") : scores.join(QStringLiteral(", "))) +
+                     (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
+                                       : scores.join(QStringLiteral(", "))) +
                      QStringLiteral(". ");
     }
     auto* x = new QValueAxis;
-    x->setTitleText(Tr("ゲーム（古い順）"));
+    x->setTitleText(QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
     x->setLabelFormat(QStringLiteral("%d"));
     x->setRange(1, std::max<qreal>(2, static_cast<qreal>(s.recent.size())));
     x->setTickCount(std::clamp(static_cast<int>(s.recent.size()), 2, 10));
     auto* y = new QValueAxis;
-    y->setTitleText(Tr("得点"));
+    y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
     y->setLabelFormat(QStringLiteral("%d"));
     y->setRange(0, (most + 9) / 10 * 10);
     chart->addAxis(x, Qt::AlignBottom);
@@ -89,13 +89,13 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
 
 StatisticsDialog::StatisticsDialog(StatisticsFile& file, QWidget* parent)
     : QDialog(parent), file_(file) {
-    setWindowTitle(Tr("成績"));
+    setWindowTitle(QCoreApplication::translate("Statistics", "成績"));
     auto* layout = new QVBoxLayout(this);
     auto* sideBySide = new QHBoxLayout;
     layout->addLayout(sideBySide);
 
     figures_ = new QTableWidget(this);
-    figures_->setAccessibleName(Tr("成績の一覧"));
+    figures_->setAccessibleName(QCoreApplication::translate("Statistics", "成績の一覧"));
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->setSelectionBehavior(QAbstractItemView::SelectRows);
     figures_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -108,8 +108,10 @@ StatisticsDialog::StatisticsDialog(StatisticsFile& file, QWidget* parent)
     sideBySide->addLayout(chartPlace_, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(Tr("閉じる"));
-    QPushButton* reset = buttons->addButton(Tr("リセット…"), QDialogButtonBox::ResetRole);
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("Statistics", "閉じる"));
+    QPushButton* reset = buttons->addButton(QCoreApplication::translate("Statistics", "リセット…"),
+                                            QDialogButtonBox::ResetRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(reset, &QPushButton::clicked, this, [this] { ResetAsked(); });
     layout->addWidget(buttons);
@@ -120,7 +122,9 @@ StatisticsDialog::StatisticsDialog(StatisticsFile& file, QWidget* parent)
 
 void StatisticsDialog::ResetAsked() {
     const auto answer = QMessageBox::question(
-        this, Tr("成績のリセット"), Tr("これまでの成績をすべて消して、最初から数え直しますか？"),
+        this, QCoreApplication::translate("Statistics", "成績のリセット"),
+        QCoreApplication::translate("Statistics",
+                                    "これまでの成績をすべて消して、最初から数え直しますか？"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     file_.Reset();
@@ -137,26 +141,43 @@ void StatisticsDialog::Fill() {
         QString helped;
     };
     const std::vector<Row> rows = {
-        {Tr("始めたゲーム"), Count(p.started), Count(h.started)},
-        {Tr("終わりまで遊んだゲーム"), Count(p.finished), Count(h.finished)},
-        {Tr("途中でやめたゲーム"), Count(p.abandoned), Count(h.abandoned)},
-        {Tr("単独の勝ち"), Count(p.soleWins), Count(h.soleWins)},
-        {Tr("同点の勝ち"), Count(p.sharedWins), Count(h.sharedWins)},
-        {Tr("いまの連勝"), Count(p.currentStreak), Count(h.currentStreak)},
-        {Tr("最長の連勝"), Count(p.longestStreak), Count(h.longestStreak)},
-        {Tr("平均の最終得点"), Average(p), Average(h)},
-        {Tr("最高の最終得点"), p.finished ? Count(p.bestScore) : QStringLiteral("–"),
+        {QCoreApplication::translate("Statistics", "始めたゲーム"), Count(p.started),
+         Count(h.started)},
+        {QCoreApplication::translate("Statistics", "終わりまで遊んだゲーム"), Count(p.finished),
+         Count(h.finished)},
+        {QCoreApplication::translate("Statistics", "途中でやめたゲーム"), Count(p.abandoned),
+         Count(h.abandoned)},
+        {QCoreApplication::translate("Statistics", "単独の勝ち"), Count(p.soleWins),
+         Count(h.soleWins)},
+        {QCoreApplication::translate("Statistics", "同点の勝ち"), Count(p.sharedWins),
+         Count(h.sharedWins)},
+        {QCoreApplication::translate("Statistics", "いまの連勝"), Count(p.currentStreak),
+         Count(h.currentStreak)},
+        {QCoreApplication::translate("Statistics", "最長の連勝"), Count(p.longestStreak),
+         Count(h.longestStreak)},
+        {QCoreApplication::translate("Statistics", "平均の最終得点"), Average(p), Average(h)},
+        {QCoreApplication::translate("Statistics", "最高の最終得点"),
+         p.finished ? Count(p.bestScore) : QStringLiteral("–"),
          h.finished ? Count(h.bestScore) : QStringLiteral("–")},
-        {Tr("「Treat Me!」を宣言した回数"), Count(p.treatsCalled), Count(h.treatsCalled)},
-        {Tr("奪ったカード"), Count(p.cardsSnatched), Count(h.cardsSnatched)},
-        {Tr("奪われたカード"), Count(p.cardsLost), Count(h.cardsLost)},
-        {Tr("Com1の勝ち"), Count(p.seatWins[0]), Count(h.seatWins[0])},
-        {Tr("Com2の勝ち"), Count(p.seatWins[1]), Count(h.seatWins[1])},
-        {Tr("Com3の勝ち"), Count(p.seatWins[2]), Count(h.seatWins[2])},
+        {QCoreApplication::translate("Statistics", "「Treat Me!」を宣言した回数"),
+         Count(p.treatsCalled), Count(h.treatsCalled)},
+        {QCoreApplication::translate("Statistics", "奪ったカード"), Count(p.cardsSnatched),
+         Count(h.cardsSnatched)},
+        {QCoreApplication::translate("Statistics", "奪われたカード"), Count(p.cardsLost),
+         Count(h.cardsLost)},
+        {QCoreApplication::translate("Statistics", "Com1の勝ち"), Count(p.seatWins[0]),
+         Count(h.seatWins[0])},
+        {QCoreApplication::translate("Statistics", "Com2の勝ち"), Count(p.seatWins[1]),
+         Count(h.seatWins[1])},
+        {QCoreApplication::translate("Statistics", "Com3の勝ち"), Count(p.seatWins[2]),
+         Count(h.seatWins[2])},
     };
     figures_->clear();
     figures_->setColumnCount(3);
-    figures_->setHorizontalHeaderLabels({Tr("項目"), Tr("自分で"), Tr("助けを借りて")});
+    figures_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Statistics", "項目"),
+         QCoreApplication::translate("Statistics", "自分で"),
+         QCoreApplication::translate("Statistics", "助けを借りて")});
     figures_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         figures_->setItem(r, 0, new QTableWidgetItem(rows[r].label));

@@ -18,6 +18,7 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
 #include "qt/Form1.h"
@@ -188,6 +189,80 @@ TEST(Desktop, RulesShowThePictures) {
     const QVariant card =
         rules.Text().document()->resource(QTextDocument::ImageResource, QUrl("nibble:kind0"));
     EXPECT_FALSE(card.value<QImage>().isNull());
+}
+
+// Plays with the fixed policy until the human's normal turn.
+void PlayToYourTurn(DesktopTable& t, int turns) {
+    t.game.Click(t.game.Screen().cmdStart);
+    Autoplayer player(t.game);
+    for (int seen = 0; seen < turns;) {
+        player.Step();
+        if (t.game.State().phase == PhaseYourTurn) ++seen;
+    }
+}
+
+// Started again, the window opens on the game as it was left, and plays on.
+TEST(Resume, OpensOnTheGameLeftUnfinished) {
+    QTemporaryDir dir;
+    GameSnapshot left;
+    {
+        DesktopTable t(dir.path());
+        PlayToYourTurn(t, 3);
+        left = t.game.Snapshot();
+    }
+    DesktopTable again(dir.path());
+    ASSERT_TRUE(again.desktop.Resume());
+    EXPECT_EQ(again.game.Snapshot(), left);
+    EXPECT_FALSE(again.game.Screen().IsVisible(again.game.Screen().picTitle));
+    EXPECT_TRUE(again.game.AtRest());
+    EXPECT_TRUE(again.desktop.Notices().Said().isEmpty());
+    // "タイトル" leaves it: the next start is on the title.
+    again.game.Menu_Click(0);
+    DesktopTable third(dir.path());
+    EXPECT_FALSE(third.desktop.Resume());
+    EXPECT_TRUE(third.game.Screen().IsVisible(third.game.Screen().picTitle));
+}
+
+// A finished game, or resuming turned off: the start is the title, as always.
+TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
+    QTemporaryDir dir;
+    {
+        DesktopTable t(dir.path());
+        t.PlayAGame();
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("game.json")));
+    {
+        DesktopTable t(dir.path());
+        EXPECT_FALSE(t.desktop.Resume());
+        PlayToYourTurn(t, 1);
+    }
+    DesktopTable off(dir.path());
+    off.desktop.SavedGame().SetEnabled(false);
+    EXPECT_FALSE(off.desktop.Resume());
+    EXPECT_TRUE(off.game.Screen().IsVisible(off.game.Screen().picTitle));
+}
+
+// A saved game that cannot be used is never trusted and never deleted.
+TEST(Resume, UnusableSaveIsKeptAsideAndSaidOnce) {
+    for (const QByteArray& text :
+         {QByteArray("garbage"), QByteArray("{\"format\": \"nibblewick-saved-game\""),
+          QByteArray("{}")}) {
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath("game.json"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        DesktopTable t(dir.path());
+        EXPECT_FALSE(t.desktop.Resume());
+        EXPECT_TRUE(t.game.Screen().IsVisible(t.game.Screen().picTitle));
+        EXPECT_EQ(t.desktop.Notices().Said().size(), 1);
+        const QStringList aside = QDir(dir.path()).entryList({"game-unusable-*.json"});
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(QDir(dir.path()).filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
+    }
 }
 
 }  // namespace
