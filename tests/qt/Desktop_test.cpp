@@ -172,6 +172,8 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     t.desktop.ApplySettings(chosen);
     EXPECT_EQ(t.game.GameSpeed(), pacing::Speed::Instant);
     EXPECT_EQ(GameSettings::Load(), chosen);
+    EXPECT_TRUE(QFileInfo::exists(GameSettings::FileName()))
+        << GameSettings::FileName().toStdString();
     t.desktop.ApplySettings(GameSettings{});
     EXPECT_EQ(GameSettings::Load(), GameSettings{});
     QStandardPaths::setTestModeEnabled(false);
