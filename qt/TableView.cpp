@@ -412,6 +412,12 @@ void TableView::SyncWithBoard() {
     }
 }
 
+void TableView::FocusOn(ElementId id) {
+    SyncWithBoard();
+    const std::vector<ElementId> clickable = ClickableNow();
+    if (std::find(clickable.begin(), clickable.end(), id) != clickable.end()) SetFocusElement(id);
+}
+
 void TableView::ClickElement(ElementId id) {
     const PointF centre = board_.Centre(id);
     onClick_(centre.x, centre.y);
