@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan,
-#              fuzzes the script parser and the saved game reader, checks the package
-# make fuzz  - the script parser, the --uniform reader and the saved game reader under libFuzzer
+#              fuzzes the script parser, the saved game and statistics readers, checks the package
+# make fuzz  - the script parser, the --uniform reader, the saved game and statistics readers under libFuzzer
 # make bench - the benchmarks
 # make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
 #                with Debian's hardening flags
@@ -68,6 +68,14 @@ fuzz: deps
 	  { tail -n 50 $(FUZZ_BUILD)/fuzz-saved-game.log; \
 	    echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz-saved-game.log"; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz-saved-game.log
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target statistics_fuzz
+	@mkdir -p $(FUZZ_BUILD)/statistics-corpus
+	@echo "Fuzzing the statistics reader for $(FUZZ_SECONDS) s"
+	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/statistics_fuzz \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/statistics- \
+	  $(FUZZ_BUILD)/statistics-corpus tests/fuzz/statistics-corpus >$(FUZZ_BUILD)/statistics-fuzz.log 2>&1 || \
+	  { tail -n 50 $(FUZZ_BUILD)/statistics-fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/statistics-fuzz.log"; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/statistics-fuzz.log
 
 # The package is built as a Debian packager builds: a Release build with
 # Debian's own hardening flags (dpkg-buildflags, every hardening feature on).

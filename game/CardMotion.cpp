@@ -8,6 +8,12 @@ namespace nibble {
 
 void Game::MovePicture(ElementId picture, double x, double y, int16_t steps) {
     Board& b = board_;
+    // At instant speed the card lands at once, unless the title was asked for.
+    if (speed_ == pacing::Speed::Instant) {
+        if (state_.abortFlag == -1) return;
+        b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
+        return;
+    }
     const double dx = (b.Left(picture) - x) / steps;
     const double dy = (b.Top(picture) - y) / steps;
     for (int i = 0; i < steps; ++i) {

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cpu/SeatView.h"
+#include "game/GameEvents.h"
 #include "host/Host.h"
 #include "model/GameState.h"
+#include "model/Pacing.h"
 #include "model/Random.h"
 #include "screen/Board.h"
 
@@ -79,6 +81,12 @@ public:
     // How many games have been started; a sequence belongs to one of them.
     int Generation() const { return generation_; }
 
+    // Who hears of the game's events (none by default); it never changes the play.
+    void SetEvents(GameEvents* events) { events_ = events != nullptr ? events : &noEvents_; }
+    // How fast waits and flights run; the normal speed is the game's own pacing.
+    void SetSpeed(pacing::Speed speed) { speed_ = speed; }
+    pacing::Speed GameSpeed() const { return speed_; }
+
     // Snapshot.cpp: a game at rest as plain data, and a game built again from it.
     // At rest: the game waits for the human and no sequence is running.
     bool AtRest() const;
@@ -140,6 +148,9 @@ private:
     RandomSource& rng_;
     int generation_ = 0;
     Running running_;
+    GameEvents noEvents_;
+    GameEvents* events_ = &noEvents_;
+    pacing::Speed speed_ = pacing::Speed::Normal;
 };
 
 }  // namespace nibble

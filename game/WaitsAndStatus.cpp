@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game.h"
+#include "model/Pacing.h"
 #include "rules/StatusText.h"
 
 namespace nibble {
 
 void Game::WaitMs(double ms) {
     const int generation = generation_;
-    host_.WaitMs(ms);
+    host_.WaitMs(pacing::PacedMs(speed_, ms));
     // Events handled inside the wait may have started a new game; this
     // sequence belongs to the old one and must not go on.
     if (generation != generation_) throw AbandonedSequence{};

@@ -39,6 +39,13 @@ void TableView::ClickElement(ElementId id) {
     onClick_(centre.x, centre.y);
 }
 
+void TableView::FocusOn(ElementId id) {
+    SyncWithBoard();
+    const ElementId before = FocusElement();
+    focus_.Place(ChainNow(), id);
+    ShowFocusMove(before);
+}
+
 bool TableView::focusNextPrevChild(bool next) {
     // Tab and Shift+Tab go round the table's own elements.
     SyncWithBoard();

@@ -40,6 +40,9 @@ public:
     bool TakesClickNow(ElementId id) const { return ChainNow().Has(id); }
     // The element holding the keyboard focus, or kNoElement when nothing takes a click.
     ElementId FocusElement() const { return focus_.Focused(); }
+    // Puts the keyboard focus on `id` when it takes a click now, as when a game
+    // left unfinished opens again as it was.
+    void FocusOn(ElementId id);
     // The button drawn pressed: the one the left button holds while over it.
     ElementId SunkenButton() const;
     // Clicks at the element's centre, as the mouse would; the game may run a whole

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "qt/Desktop.h"
+
+#include <QCoreApplication>
+#include <QMenuBar>
+
+#include "qt/Form1.h"
+#include "qt/RulesWindow.h"
+#include "qt/SettingsDialog.h"
+#include "qt/StatisticsDialog.h"
+
+namespace nibble {
+
+Desktop::Desktop(Game& game, Form1& window, const QString& folder)
+    : game_(game),
+      window_(window),
+      notices_(&window),
+      settings_(GameSettings::Load()),
+      statistics_(folder, notices_),
+      resume_(folder, notices_) {
+    resume_.SetEnabled(settings_.resume);
+    game_.SetEvents(this);
+    game_.SetSpeed(settings_.speed);
+}
+
+bool Desktop::Resume() {
+    ElementId focus = kNoElement;
+    if (!resume_.RestoreInto(game_, &focus)) return false;
+    window_.Table().FocusOn(focus);
+    return true;
+}
+
+void Desktop::GameStarted() {
+    statistics_.Recorder().GameStarted();
+    statistics_.Write();
+}
+
+void Desktop::TitleShown() {
+    statistics_.Recorder().TitleShown();
+    statistics_.WriteIfChanged();
+    resume_.Left();
+}
+
+void Desktop::TreatResolving(int caller) { statistics_.Recorder().TreatResolving(caller); }
+
+void Desktop::CardsSnatched(int from, int to, int count) {
+    statistics_.Recorder().CardsSnatched(from, to, count);
+}
+
+void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
+    statistics_.Recorder().GameEnded(scores);
+    statistics_.Write();
+}
+
+void Desktop::Rested() {
+    statistics_.WriteIfChanged();
+    // The focus as the player will find it at this rest.
+    window_.Table().SyncWithBoard();
+    resume_.Rested(game_, window_.Table().FocusElement());
+}
+
+void Desktop::AddMenus() {
+    QMenuBar* bar = window_.menuBar();
+    QMenu* options = bar->addMenu(QCoreApplication::translate("Form1", "オプション(&O)"));
+    options->addAction(QCoreApplication::translate("Form1", "成績(&S)…"), &window_,
+                       [this] { OpenStatistics(); });
+    QAction* settings = options->addAction(QCoreApplication::translate("Form1", "設定(&E)…"),
+                                           &window_, [this] { OpenSettings(); });
+    settings->setShortcut(QKeySequence::Preferences);
+    settings->setMenuRole(QAction::PreferencesRole);
+
+    QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
+    QAction* rules = help->addAction(QCoreApplication::translate("Form1", "遊び方"), &window_,
+                                     [this] { OpenRules(); });
+    rules->setShortcut(QKeySequence::HelpContents);
+    QAction* about = help->addAction(QCoreApplication::translate("Form1", "バージョン情報"),
+                                     &window_, [this] { ShowAbout(&window_); });
+    about->setMenuRole(QAction::AboutRole);
+}
+
+void Desktop::OpenStatistics() {
+    StatisticsDialog dialog(statistics_, &window_);
+    dialog.exec();
+}
+
+void Desktop::OpenSettings() {
+    SettingsDialog dialog(settings_, &window_);
+    if (dialog.exec() == QDialog::Accepted) ApplySettings(dialog.Chosen());
+}
+
+void Desktop::ApplySettings(const GameSettings& settings) {
+    settings_ = settings;
+    settings_.Store();
+    game_.SetSpeed(settings_.speed);  // from the next wait on
+    resume_.SetEnabled(settings_.resume);
+}
+
+void Desktop::OpenRules() {
+    if (rules_ == nullptr) rules_ = new RulesWindow(&window_);
+    rules_->show();
+    rules_->raise();
+    rules_->activateWindow();
+}
+
+}  // namespace nibble

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include "qt/DataFiles.h"
+#include "save/Statistics.h"
+
+namespace nibble {
+
+// The player's statistics in the game's folder, kept up to date from the game's
+// events and written atomically: a game's start and end at once, what happens
+// within a game when it next waits for the player, so that no write holds up
+// a card in flight. A file that cannot be
+// read is moved aside and said once; counting starts afresh.
+class StatisticsFile {
+public:
+    // Reads `folder`/statistics.json; an empty folder keeps them in memory only.
+    StatisticsFile(const QString& folder, FileNotices& notices);
+
+    const Statistics& Data() const { return statistics_; }
+    // Hand this to the game: it records and writes every change.
+    GameEvents& Recorder() { return recorder_; }
+    // Counting starts afresh, and the file says so at once.
+    void Reset();
+    // Writes the statistics now; false when they could not be written.
+    bool Write();
+    // Writes them if they changed since the last write.
+    void WriteIfChanged() {
+        if (changed_) Write();
+    }
+
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+    FileNotices& notices_;
+    Statistics statistics_;
+    StatisticsRecorder recorder_;
+    bool writable_ = true;  // false while an unusable file could not be moved aside
+    bool changed_ = false;  // since the last write
+};
+
+}  // namespace nibble
