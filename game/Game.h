@@ -91,6 +91,13 @@ public:
     // How many games have been started; a sequence belongs to one of them.
     int Generation() const { return generation_; }
 
+    // A game nobody watches (the engine's playouts, the benchmarks): motions jump
+    // to their end and waits pass no time. Every count, random draw and outcome
+    // stays as in a watched game; only the flight of the pictures is skipped. Set
+    // by whoever builds the Game; the window and the script driver never set it.
+    void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
+    bool Unwatched() const { return unwatched_; }
+
 private:
     // The handlers' halves by phase.
     void ConfirmKeep();
@@ -124,6 +131,7 @@ private:
     Host& host_;
     RandomSource& rng_;
     int generation_ = 0;
+    bool unwatched_ = false;
     Running running_;
 };
 
