@@ -4,16 +4,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "strategy/FixedPolicy.h"
+#include "strategy/RolloutPolicy.h"
 #include "strategy/Sampling.h"
 
 namespace nibble::strategy {
-
 namespace {
 
 // The engine's own seeded source, set afresh for each playout.
@@ -37,12 +38,14 @@ uint32_t SeedOf(uint64_t seed, int sample, int use) {
 struct Outcome {
     float sole = 0;
     float shared = 0;
+    float margin = 0;  // the human's score less the best other score
 };
 
 // A game of its own for each worker: unwatched, on a virtual host nobody clicks.
 struct Worker {
     VirtualHost host;
-    PlayoutRandom rng;
+    PlayoutRandom rng;        // the game's chances
+    PlayoutRandom policyRng;  // the human seat's own
     Game game{host, rng};
     Worker() { game.SetUnwatched(true); }
 };
@@ -52,16 +55,17 @@ Outcome PlayOut(Worker& w, const GameState& state, const Board& table, uint32_t 
     w.game.State() = state;
     w.game.Screen() = table;
     w.rng.Reseed(seed);
+    w.policyRng.Reseed(seed ^ 0x5bd1e995u);
     Apply(w.game, move);
     // A long game after the pool ran out still ends at the next treat phase.
     for (int moves = 0; w.game.State().phase != PhaseGameOver && moves < 100000; ++moves)
-        Play(w.game, FixedMove(w.game));
+        Play(w.game, RolloutMove(w.game, w.policyRng));
     w.host.TakeMessages();
     const auto& rows = w.game.State().cardCount;
     const int mine = ScoreOf(rows, 0);
     int best = 0;
     for (int p = 1; p < kPlayers; ++p) best = std::max<int>(best, ScoreOf(rows, p));
-    return {mine > best ? 1.0f : 0.0f, mine == best ? 1.0f : 0.0f};
+    return {mine > best ? 1.0f : 0.0f, mine == best ? 1.0f : 0.0f, static_cast<float>(mine - best)};
 }
 
 // Sample i: one draw of the hidden cards, played out after every move with the same chances.
@@ -123,12 +127,15 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
             const Outcome& o = results[static_cast<std::size_t>(i) * moves.size() + m];
             d.moves[m].soleWins += o.sole;
             d.moves[m].sharedWins += o.shared - o.sole;
+            d.moves[m].value += std::clamp(o.margin, -10.0f, 10.0f);
         }
     for (RatedMove& r : d.moves) {
         r.soleWins /= n;
         r.sharedWins /= n;
         // A shared win is worth a little: better than losing, far from winning alone.
-        r.value = r.soleWins + 0.25 * r.sharedWins;
+        // The margin, a little, tells close moves apart with fewer samples.
+        constexpr double marginWeight = 0.01;
+        r.value = r.soleWins + 0.25 * r.sharedWins + marginWeight * r.value / n;
     }
     std::vector<std::size_t> order(moves.size());
     for (std::size_t m = 0; m < order.size(); ++m) order[m] = m;

@@ -32,6 +32,48 @@ Board TableAsShown(const Board& board) {
     return table;
 }
 
+std::array<int16_t, kKinds> FieldOf(const GameState& s) {
+    std::array<int16_t, kKinds> field{};
+    for (int k = 0; k < kKinds; ++k) field[k] = s.cardCount[FieldCell(k)];
+    return field;
+}
+
+// Where the computers' plans come from. The game keeps what the human saw
+// happen in its state: the kinds the human kept this treat phase stand in
+// fieldPlan, a resolution clears fieldPlan, and the card turned up last is the
+// one before deckPos, or the face the flying card showed once the pool was empty.
+void TellPlans(const GameState& s, const Board& b, HumanView& v) {
+    const auto field = FieldOf(s);
+    v.planField = field;
+    if (s.phase == PhaseYourChoice) {
+        v.planner = (kPlayers - s.pickCount) % kPlayers;
+        if (v.planner != 0 || s.fieldPlan == field) {
+            v.plans = PlanSource::ThisCall;
+            return;
+        }
+        v.planner = 0;  // the human called over three kinds or fewer: older plans hold
+    }
+    if (s.deckPos <= 25) {
+        v.plans = PlanSource::Cleared;
+        return;
+    }
+    v.planner = 3;
+    if (s.fieldPlan == std::array<int16_t, kKinds>{}) {
+        v.plans = PlanSource::RevealedChoices;
+        for (int p = 0; p < kPlayers; ++p) {
+            v.revealedTarget[p] = s.chosenTarget[p];
+            v.revealedAction[p] = s.chosenAction[p];
+        }
+        return;
+    }
+    v.plans = PlanSource::ComputerTurn;
+    const Picture flown = b.PictureOf(b.picBuf[0]);
+    int last = s.deck[s.deckPos - 1];
+    if (flown >= Picture::Kind0 && flown <= Picture::Kind4)
+        last = static_cast<int>(flown) - static_cast<int>(Picture::Kind0);
+    if (v.planField[last] > 0) --v.planField[last];
+}
+
 }  // namespace
 
 HumanView ViewOf(const Game& game) {
@@ -66,6 +108,7 @@ HumanView ViewOf(const Game& game) {
         }
         // Every card drawn onto the Field was turned face up.
         for (int i = 24; i < s.deckPos; ++i) ++v.seen[s.deck[i]];
+        TellPlans(s, b, v);
     }
     return v;
 }

@@ -10,6 +10,15 @@
 
 namespace nibble::strategy {
 
+// Where the plans the computers would follow in a treat phase come from, as the
+// human can tell from what happened at the table.
+enum class PlanSource : uint8_t {
+    Cleared,          // no computer has had a turn yet: every plan is kind 0 and the cookie
+    RevealedChoices,  // Com3 called the last treat phase: its plans are the choices revealed then
+    ComputerTurn,     // made at the start of Com3's last turn over planField; Com3 drew then
+    ThisCall,         // made for this treat phase by `planner`, over the Field as it lies now
+};
+
 // What the human at the table knows, and nothing else: the table as it shows,
 // the counts on show, the own keep card, the pool's count and every card seen
 // leave the deck. The deck order, the computers' keep cards and their plans are
@@ -35,6 +44,12 @@ struct HumanView {
     // deal without the keep card.
     std::array<int16_t, 5 * kPlayers> revealedRows{};
     std::array<int16_t, kPlayers> shownScore{};  // the score labels
+    // The plans of the computers' choices, as far as they can be told.
+    PlanSource plans = PlanSource::Cleared;
+    int planner = 0;                                 // the caller the plans were made for
+    std::array<int16_t, kKinds> planField{};         // the Field they were made over
+    std::array<int16_t, kPlayers> revealedTarget{};  // the last treat phase's choices
+    std::array<int16_t, kPlayers> revealedAction{};
 };
 
 // The view of the human's seat of a game at rest.

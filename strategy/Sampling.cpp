@@ -105,62 +105,89 @@ cpu::SeatView SeatOf(const HumanView& v, int seat, const std::array<int16_t, kKi
     return seat_view;
 }
 
-// Whether the caller in `seat` would call "Treat Me!" with these plans: the
-// chance its last gate passes, its earlier gates not depending on the plans.
-double CallChance(const cpu::SeatView& seat) {
+// The chance the computer in `seat` calls "Treat Me!" with its plans; with
+// `lastGateOnly`, given that the gates before the forecast have passed.
+double CallChance(const cpu::SeatView& seat, bool lastGateOnly) {
     const int c = seat.currentPlayer;
     int total = 0;
     int most = 0;
+    int kinds = 0;
     for (int16_t n : seat.fieldPlan) {
         total += n;
         most = std::max<int>(most, n);
+        kinds += n > 0 ? 1 : 0;
     }
-    if (c == 3 && total >= 10 && most >= 7) return 1;
+    double gates = 1;
+    if (!lastGateOnly) gates = std::min(1.0, kinds * kinds * kinds / 27.0);
+    if (c == 3 && total >= 10 && most >= 7) return gates;
+    if (!lastGateOnly) {
+        int passing = 0;
+        for (int r2 = 9; r2 <= 20; ++r2) passing += most * most >= r2 ? 1 : 0;
+        gates *= passing / 12.0;
+    }
     const auto rows = cpu::SimulatedRows(seat);
     const int gain = ScoreOf(rows, c) - seat.shownScore;
     const int sides = c == 3 ? 3 : 4;
-    return std::clamp((gain + 1) / static_cast<double>(sides), 0.0, 1.0);
+    return gates * std::clamp((gain + 1) / static_cast<double>(sides), 0.0, 1.0);
+}
+
+void UsePlan(GameState& s, const std::array<int16_t, kKinds>& fieldPlan,
+             const cpu::ChoicePlan& plan) {
+    s.fieldPlan = fieldPlan;
+    s.cpuTarget = plan.target;
+    s.cpuAction = plan.action;
 }
 
 // The plans the computers follow in this treat phase, or would follow if the human called.
 void SamplePlans(const HumanView& v, GameState& s, RandomSource& rng) {
-    std::array<int16_t, kKinds> field{};
-    for (int k = 0; k < kKinds; ++k) field[k] = v.rows[FieldCell(k)];
-    // Before any computer's turn the plans are still cleared: kind 0, the cookie.
-    const bool noComputerTurnYet = v.deckPos <= 25;
-    if (noComputerTurnYet && v.phase != PhaseYourChoice) return;
-    if (v.phase == PhaseYourChoice) {
-        const int caller = (kPlayers - v.pickCount) % kPlayers;
-        if (noComputerTurnYet && caller == 0) return;
-        cpu::SeatView seat = SeatOf(v, caller, field);
-        cpu::ChoicePlan plan;
-        // A computer's call says something about its plans: the likelier it was to
-        // call with a plan, the likelier that plan.
-        for (int attempt = 0; attempt < 64; ++attempt) {
-            plan = cpu::CpuPlanChoices(seat, rng);
-            if (caller == 0) break;
-            seat.cpuTarget = plan.target;
-            seat.cpuAction = plan.action;
-            if (rng.NextUniform() < CallChance(seat)) break;
+    constexpr int kAttempts = 64;
+    switch (v.plans) {
+        case PlanSource::Cleared:
+            return;
+        case PlanSource::RevealedChoices:
+            s.cpuTarget = v.revealedTarget;
+            s.cpuAction = v.revealedAction;
+            return;
+        case PlanSource::ThisCall: {
+            cpu::SeatView seat = SeatOf(v, v.planner, v.planField);
+            cpu::ChoicePlan plan;
+            // A computer's call tells something of its plans: the likelier it was to
+            // call with a plan, the likelier that plan.
+            for (int attempt = 0; attempt < kAttempts; ++attempt) {
+                plan = cpu::CpuPlanChoices(seat, rng);
+                if (v.planner == 0) break;
+                seat.cpuTarget = plan.target;
+                seat.cpuAction = plan.action;
+                if (rng.NextUniform() < CallChance(seat, true)) break;
+            }
+            UsePlan(s, v.planField, plan);
+            if (v.phase == PhaseYourChoice)
+                for (int i = 0; i < v.pickCount; ++i) {
+                    const int p = (v.planner + i) % kPlayers;
+                    s.chosenTarget[p] = plan.target[p];
+                    s.chosenAction[p] = plan.action[p];
+                }
+            return;
         }
-        s.fieldPlan = field;
-        s.cpuTarget = plan.target;
-        s.cpuAction = plan.action;
-        for (int i = 0; i < v.pickCount; ++i) {
-            const int p = (caller + i) % kPlayers;
-            s.chosenTarget[p] = plan.target[p];
-            s.chosenAction[p] = plan.action[p];
+        case PlanSource::ComputerTurn: {
+            // Com3 planned over the Field before its draw, and then drew: the
+            // likelier a plan would have made it call, the less likely that plan.
+            cpu::SeatView seat = SeatOf(v, 3, v.planField);
+            for (int k = 0; k < kKinds; ++k) seat.cardCount[FieldCell(k)] = v.planField[k];
+            std::array<int16_t, kKinds> fieldPlan{};
+            cpu::ChoicePlan plan;
+            for (int attempt = 0; attempt < kAttempts; ++attempt) {
+                fieldPlan = cpu::CpuPlanField(seat, rng);
+                seat.fieldPlan = fieldPlan;
+                plan = cpu::CpuPlanChoices(seat, rng);
+                seat.cpuTarget = plan.target;
+                seat.cpuAction = plan.action;
+                if (rng.NextUniform() >= CallChance(seat, false)) break;
+            }
+            UsePlan(s, fieldPlan, plan);
+            return;
         }
-        return;
     }
-    // The plans of Com3's last turn, close enough over the Field as it lies now.
-    cpu::SeatView seat = SeatOf(v, 3, field);
-    seat.cardCount = v.rows;
-    seat.fieldPlan = cpu::CpuPlanField(seat, rng);
-    const cpu::ChoicePlan plan = cpu::CpuPlanChoices(seat, rng);
-    s.fieldPlan = seat.fieldPlan;
-    s.cpuTarget = plan.target;
-    s.cpuAction = plan.action;
 }
 
 }  // namespace
