@@ -17,6 +17,8 @@ namespace nibble {
 // event that started the sequence was delivered.
 struct AbandonedSequence {};
 
+struct GameSnapshot;
+
 // The stage banners: picStatus(0..3), by the stage each one names.
 enum Banner : int {
     BannerSetUp = 0,       // "Set Up": a new game is being dealt
@@ -97,6 +99,16 @@ public:
     // by whoever builds the Game; the window and the script driver never set it.
     void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
     bool Unwatched() const { return unwatched_; }
+
+    // Snapshot.cpp: a game at rest as plain data, and a game built again from it.
+    // At rest: the game waits for the human and no sequence is running.
+    bool AtRest() const;
+    GameSnapshot Snapshot() const;
+    // Takes over the snapshot's state, table and random state as a newly started
+    // game; false, changing nothing, when the random source cannot take that
+    // state or the table has another number of elements. Only a snapshot that
+    // passes CheckSnapshot is safe to restore.
+    [[nodiscard]] bool Restore(const GameSnapshot& snapshot);
 
 private:
     // The handlers' halves by phase.
