@@ -15,7 +15,7 @@ namespace nibble::strategy {
 struct EngineSettings {
     uint64_t seed = 1;
     int samples = 0;       // hidden-card samples, each played out once per move
-    double budgetMs = 40;  // used when samples is 0
+    double budgetMs = 80;  // used when samples is 0: the window's default
     int threads = 1;       // worker threads, each on games of its own
 };
 
