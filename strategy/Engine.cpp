@@ -154,4 +154,9 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     return d;
 }
 
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings) {
+    return std::async(std::launch::async,
+                      [view = std::move(view), settings] { return Decide(view, settings); });
+}
+
 }  // namespace nibble::strategy

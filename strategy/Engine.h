@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "strategy/HumanView.h"
@@ -44,5 +45,11 @@ struct Decision {
 // their own rules and the human by the fixed player. Safe to call on any thread:
 // it touches nothing but the view and its own games.
 Decision Decide(const HumanView& view, const EngineSettings& settings);
+
+// The window's way: the view is copied (ViewOf on the game's thread, a few
+// microseconds), the thinking runs on a thread of its own, and the game's
+// thread goes on pumping events and animating; it takes the decision once
+// future.wait_for(0) says it is ready, and drops it if the game has moved on.
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings);
 
 }  // namespace nibble::strategy

@@ -112,9 +112,12 @@ ArenaResult RunArena(const ArenaOptions& o) {
             t.score += scores[p];
             if (scores[p] == best) ++(winners == 1 ? t.sole : t.shared);
         }
-        if (o.progressEvery > 0 && (g + 1) % o.progressEvery == 0)
-            std::fprintf(stderr, "after %d games: You sole %d shared %d\n", g + 1,
-                         result.seats[0].sole, result.seats[0].shared);
+        if (o.progressEvery > 0 && (g + 1) % o.progressEvery == 0) {
+            // The report so far, as if the run had asked for these games only.
+            ArenaOptions sofar = o;
+            sofar.games = g + 1;
+            std::fputs(Report(sofar, result).c_str(), stderr);
+        }
     }
     return result;
 }
