@@ -8,10 +8,12 @@ namespace nibble {
 
 void Game::MovePicture(ElementId picture, double x, double y, int16_t steps) {
     Board& b = board_;
-    // At instant speed the card lands at once, unless the title was asked for.
-    if (speed_ == pacing::Speed::Instant) {
-        if (state_.abortFlag == -1) return;
-        b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
+    // A flight nobody watches (the engine's playouts) or one at instant speed
+    // lands at once, where a finished motion leaves it, unless the title was
+    // asked for.
+    if (unwatched_ || speed_ == pacing::Speed::Instant) {
+        if (state_.abortFlag != -1)
+            b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
         return;
     }
     const double dx = (b.Left(picture) - x) / steps;
@@ -68,7 +70,7 @@ void Game::PlayEatEffect() {
         HideCell(FieldCell(k));
     }
     // All eaten cards fly together, so one kind or five take the same time.
-    for (int step = 0; step < pacing::kEatSteps; ++step) {
+    for (int step = 0; step < pacing::kEatSteps && !unwatched_; ++step) {
         for (int k = 0; k < kKinds; ++k)
             b.SetPosition(b.picBuf[k], b.Left(b.picBuf[k]) - dx[k], b.Top(b.picBuf[k]) - dy[k]);
         // No abortFlag test here: the effect runs out, unless a newer game throws out of WaitMs.

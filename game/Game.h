@@ -87,6 +87,13 @@ public:
     void SetSpeed(pacing::Speed speed) { speed_ = speed; }
     pacing::Speed GameSpeed() const { return speed_; }
 
+    // A game nobody watches (the engine's playouts, the benchmarks): motions jump
+    // to their end and waits pass no time. Every count, random draw and outcome
+    // stays as in a watched game; only the flight of the pictures is skipped. Set
+    // by whoever builds the Game; the window and the script driver never set it.
+    void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
+    bool Unwatched() const { return unwatched_; }
+
     // Snapshot.cpp: a game at rest as plain data, and a game built again from it.
     // At rest: the game waits for the human and no sequence is running.
     bool AtRest() const;
@@ -147,6 +154,7 @@ private:
     Host& host_;
     RandomSource& rng_;
     int generation_ = 0;
+    bool unwatched_ = false;
     Running running_;
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
