@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Whole games without a screen: the game on the virtual host, every human
-// decision made by the fixed policy of the Autoplayer, one game after another.
+// decision made by the fixed player, one game after another; once as a watched
+// game clicked through the Board, once unwatched as the engine's playouts run.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "game/Game.h"
 #include "host/VirtualHost.h"
+#include "strategy/FixedPolicy.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace {
@@ -37,7 +39,8 @@ void PlayFirstGame(nibble::Game& game, nibble::Autoplayer& player, nibble::Virtu
     host.TakeMessages();
 }
 
-uint64_t gamesDigest = 0;  // of the first thousand games of seed 2026
+uint64_t gamesDigest = 0;           // of the first thousand games of seed 2026
+uint64_t unwatchedGamesDigest = 0;  // the same games, unwatched
 
 void BM_WholeGames(benchmark::State& state) {
     nibble::VirtualHost host;
@@ -74,15 +77,62 @@ void BM_FirstThousandGames(benchmark::State& state) {
     }
 }
 
+// Unwatched: motions jump to their end, waits pass no time, clicks go straight
+// to their elements. The same games, so the same digest.
+void BM_WholeGamesUnwatched(benchmark::State& state) {
+    nibble::VirtualHost host;
+    nibble::SeededRandom rng(2026);
+    nibble::Game game(host, rng);
+    game.SetUnwatched(true);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    nibble::strategy::PlayToEnd(game);
+    int64_t games = 0;
+    for (auto _ : state) {
+        game.Click(game.Screen().cmdOk);  // "Re Start"
+        nibble::strategy::PlayToEnd(game);
+        host.TakeMessages();
+        ++games;
+    }
+    state.counters["games/s"] =
+        benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
+}
+
+void BM_FirstThousandGamesUnwatched(benchmark::State& state) {
+    for (auto _ : state) {
+        nibble::VirtualHost host;
+        nibble::SeededRandom rng(2026);
+        nibble::Game game(host, rng);
+        game.SetUnwatched(true);
+        game.Form_Load();
+        game.Click(game.Screen().cmdStart);
+        nibble::strategy::PlayToEnd(game);
+        host.TakeMessages();
+        uint64_t digest = 14695981039346656037u;
+        for (int g = 0; g < 1000; ++g) {
+            game.Click(game.Screen().cmdOk);
+            nibble::strategy::PlayToEnd(game);
+            host.TakeMessages();
+            digest = Digest(digest, game.State());
+        }
+        unwatchedGamesDigest = digest;
+    }
+}
+
 // Google Benchmark's table, without colours, keeping the figure for the closing line.
 class Reporter : public benchmark::ConsoleReporter {
 public:
     Reporter() : ConsoleReporter(OO_Tabular) {}
     double gamesPerSecond = 0;
+    double unwatchedGamesPerSecond = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (auto it = run.counters.find("games/s"); it != run.counters.end())
-                gamesPerSecond = it->second.value;
+            if (auto it = run.counters.find("games/s"); it != run.counters.end()) {
+                if (run.benchmark_name().find("Unwatched") != std::string::npos)
+                    unwatchedGamesPerSecond = it->second.value;
+                else
+                    gamesPerSecond = it->second.value;
+            }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -91,6 +141,8 @@ public:
 
 BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_FirstThousandGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WholeGamesUnwatched)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
+BENCHMARK(BM_FirstThousandGamesUnwatched)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
@@ -98,7 +150,10 @@ int main(int argc, char* argv[]) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("digest of the first 1000 games of seed 2026: %016llx\n",
                 static_cast<unsigned long long>(gamesDigest));
-    std::printf("engine_games_per_s %.0f games/s\n", reporter.gamesPerSecond);
+    std::printf("digest of the same games unwatched: %016llx\n",
+                static_cast<unsigned long long>(unwatchedGamesDigest));
+    std::printf("engine_games_per_s %.0f games/s\n", reporter.unwatchedGamesPerSecond);
+    std::printf("engine_watched_games_per_s %.0f games/s\n", reporter.gamesPerSecond);
     benchmark::Shutdown();
     return 0;
 }

@@ -8,6 +8,12 @@ namespace nibble {
 
 void Game::MovePicture(ElementId picture, double x, double y, int16_t steps) {
     Board& b = board_;
+    if (unwatched_) {
+        // The flight nobody sees: straight to its end, as a finished motion leaves it.
+        if (state_.abortFlag != -1)
+            b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
+        return;
+    }
     const double dx = (b.Left(picture) - x) / steps;
     const double dy = (b.Top(picture) - y) / steps;
     for (int i = 0; i < steps; ++i) {
@@ -62,7 +68,7 @@ void Game::PlayEatEffect() {
         HideCell(FieldCell(k));
     }
     // All eaten cards fly together, so one kind or five take the same time.
-    for (int step = 0; step < pacing::kEatSteps; ++step) {
+    for (int step = 0; step < pacing::kEatSteps && !unwatched_; ++step) {
         for (int k = 0; k < kKinds; ++k)
             b.SetPosition(b.picBuf[k], b.Left(b.picBuf[k]) - dx[k], b.Top(b.picBuf[k]) - dy[k]);
         // No abortFlag test here: the effect runs out, unless a newer game throws out of WaitMs.

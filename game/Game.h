@@ -77,6 +77,13 @@ public:
     // How many games have been started; a sequence belongs to one of them.
     int Generation() const { return generation_; }
 
+    // A game nobody watches (the engine's playouts, the benchmarks): motions jump
+    // to their end and waits pass no time. Every count, random draw and outcome
+    // stays as in a watched game; only the flight of the pictures is skipped. Set
+    // by whoever builds the Game; the window and the script driver never set it.
+    void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
+    bool Unwatched() const { return unwatched_; }
+
 private:
     // The sequence steps, used only by the game's own handlers.
     // DealAndKeep.cpp: a new game up to the human's keep choice.
@@ -127,6 +134,7 @@ private:
     Host& host_;
     RandomSource& rng_;
     int generation_ = 0;
+    bool unwatched_ = false;
     Running running_;
 };
 

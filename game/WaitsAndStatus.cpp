@@ -5,6 +5,7 @@
 namespace nibble {
 
 void Game::WaitMs(double ms) {
+    if (unwatched_) return;  // nothing to watch, and no input can arrive
     const int generation = generation_;
     host_.WaitMs(ms);
     // Events handled inside the wait may have started a new game; this
@@ -14,9 +15,10 @@ void Game::WaitMs(double ms) {
 
 // The one writer of phase: the status line and the phase always change together.
 void Game::ShowStatus(int16_t code) {
+    state_.phase = code;
+    if (unwatched_) return;  // nobody reads the status line
     const std::string& name = board_.Caption(board_.lblName[state_.currentPlayer]);
     board_.SetCaption(board_.lblFoot, StatusText(code, name, state_.pickCount));
-    state_.phase = code;
 }
 
 // A new stage: its banner shows before the banner of the stage it replaces goes.

@@ -8,10 +8,8 @@
 
 namespace nibble {
 
-// A simple fixed policy for the human's seat, clicking as a player would: it
-// keeps the default card, draws unless three or more kinds lie on the Field
-// with a rich one among them, keeps the three largest kinds, takes the default
-// Target and Action, and starts again after a game.
+// The fixed player of strategy/FixedPolicy.h in the human's seat, clicking as a
+// player would, through the Board's hit-testing.
 class Autoplayer {
 public:
     explicit Autoplayer(Game& game) : game_(game) {}

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: MIT
+#include "strategy/Engine.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+
+#include "host/VirtualHost.h"
+#include "rules/Scoring.h"
+#include "strategy/FixedPolicy.h"
+#include "strategy/RolloutPolicy.h"
+#include "strategy/Sampling.h"
+
+namespace nibble::strategy {
+namespace {
+
+// The engine's own seeded source, set afresh for each playout.
+class PlayoutRandom : public SeededRandom {
+public:
+    PlayoutRandom() : SeededRandom(0) {}
+    void Reseed(uint32_t seed) { static_cast<SeededRandom&>(*this) = SeededRandom(seed); }
+};
+
+uint64_t Mix(uint64_t x) {
+    x += 0x9E3779B97F4A7C15u;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return x ^ (x >> 31);
+}
+
+uint32_t SeedOf(uint64_t seed, int sample, int use) {
+    return static_cast<uint32_t>(Mix(Mix(seed) ^ Mix(static_cast<uint64_t>(sample) * 4 + use)));
+}
+
+struct Outcome {
+    float sole = 0;
+    float shared = 0;
+    float margin = 0;  // the human's score less the best other score
+};
+
+// A game of its own for each worker: unwatched, on a virtual host nobody clicks.
+struct Worker {
+    VirtualHost host;
+    PlayoutRandom rng;        // the game's chances
+    PlayoutRandom policyRng;  // the human seat's own
+    Game game{host, rng};
+    Worker() { game.SetUnwatched(true); }
+};
+
+Outcome PlayOut(Worker& w, const GameState& state, const Board& table, uint32_t seed,
+                const Move& move) {
+    w.game.State() = state;
+    w.game.Screen() = table;
+    w.rng.Reseed(seed);
+    w.policyRng.Reseed(seed ^ 0x5bd1e995u);
+    Apply(w.game, move);
+    // A long game after the pool ran out still ends at the next treat phase.
+    for (int moves = 0; w.game.State().phase != PhaseGameOver && moves < 100000; ++moves)
+        Play(w.game, RolloutMove(w.game, w.policyRng));
+    w.host.TakeMessages();
+    const auto& rows = w.game.State().cardCount;
+    const int mine = ScoreOf(rows, 0);
+    int best = 0;
+    for (int p = 1; p < kPlayers; ++p) best = std::max<int>(best, ScoreOf(rows, p));
+    return {mine > best ? 1.0f : 0.0f, mine == best ? 1.0f : 0.0f, static_cast<float>(mine - best)};
+}
+
+// Sample i: one draw of the hidden cards, played out after every move with the same chances.
+void RunSample(Worker& w, const HumanView& view, const std::vector<Move>& moves, uint64_t seed,
+               int i, Outcome* out) {
+    SeededRandom sampleRng(SeedOf(seed, i, 0));
+    const GameState state = SampleHidden(view, sampleRng);
+    const uint32_t playSeed = SeedOf(seed, i, 1);
+    for (std::size_t m = 0; m < moves.size(); ++m)
+        out[m] = PlayOut(w, state, view.table, playSeed, moves[m]);
+}
+
+}  // namespace
+
+Decision Decide(const HumanView& view, const EngineSettings& settings) {
+    Decision d;
+    const std::vector<Move> moves = MovesOf(view);
+    if (moves.empty()) return d;
+    d.best = d.alternative = moves.front();
+    for (const Move& m : moves) d.moves.push_back({m});
+    if (moves.size() == 1) return d;
+
+    using Clock = std::chrono::steady_clock;
+    const bool budgeted = settings.samples <= 0;
+    const auto deadline =
+        Clock::now() + std::chrono::microseconds(static_cast<int64_t>(settings.budgetMs * 1000));
+    // Samples are handed out by index; each result has its place, so the sums
+    // below run in index order whatever thread played it.
+    constexpr int kMaxBudgetSamples = 1 << 16;
+    const int cap = budgeted ? kMaxBudgetSamples : settings.samples;
+    constexpr int kLeastSamples = 4;
+    std::vector<Outcome> results(static_cast<std::size_t>(cap) * moves.size());
+    std::vector<std::atomic<bool>> played(static_cast<std::size_t>(cap));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        Worker w;
+        for (;;) {
+            const int i = next.fetch_add(1);
+            if (i >= cap) return;
+            if (budgeted && i >= kLeastSamples && Clock::now() >= deadline) return;
+            RunSample(w, view, moves, settings.seed, i,
+                      &results[static_cast<std::size_t>(i) * moves.size()]);
+            played[static_cast<std::size_t>(i)].store(true);
+        }
+    };
+    const int threads = std::max(1, settings.threads);
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers) t.join();
+
+    // Out of budget, a thread may leave an index it took unplayed: the samples
+    // counted are those before the first one not played.
+    int n = 0;
+    while (n < cap && played[static_cast<std::size_t>(n)].load()) ++n;
+    d.samples = n;
+    for (int i = 0; i < n; ++i)
+        for (std::size_t m = 0; m < moves.size(); ++m) {
+            const Outcome& o = results[static_cast<std::size_t>(i) * moves.size() + m];
+            d.moves[m].soleWins += o.sole;
+            d.moves[m].sharedWins += o.shared - o.sole;
+            d.moves[m].value += std::clamp(o.margin, -10.0f, 10.0f);
+        }
+    for (RatedMove& r : d.moves) {
+        r.soleWins /= n;
+        r.sharedWins /= n;
+        // A shared win is worth a little: better than losing, far from winning alone.
+        // The margin, a little, tells close moves apart with fewer samples.
+        constexpr double marginWeight = 0.01;
+        r.value = r.soleWins + 0.25 * r.sharedWins + marginWeight * r.value / n;
+    }
+    std::vector<std::size_t> order(moves.size());
+    for (std::size_t m = 0; m < order.size(); ++m) order[m] = m;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return d.moves[a].value > d.moves[b].value;
+    });
+    d.best = d.moves[order[0]].move;
+    d.bestWins = d.moves[order[0]].soleWins;
+    d.alternative = d.moves[order[1]].move;
+    d.alternativeWins = d.moves[order[1]].soleWins;
+    return d;
+}
+
+}  // namespace nibble::strategy

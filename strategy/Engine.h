@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "strategy/HumanView.h"
+#include "strategy/Moves.h"
+
+namespace nibble::strategy {
+
+// How the engine thinks. With `samples` > 0 it is deterministic: the same view,
+// seed and sample count give the same decision on any number of threads. With
+// `samples` = 0 it samples until `budgetMs` have passed (the window's way).
+struct EngineSettings {
+    uint64_t seed = 1;
+    int samples = 0;       // hidden-card samples, each played out once per move
+    double budgetMs = 40;  // used when samples is 0
+    int threads = 1;       // worker threads, each on games of its own
+};
+
+// A move with how it fared over the sampled games.
+struct RatedMove {
+    Move move;
+    double soleWins = 0;    // share of the sampled games the human won alone
+    double sharedWins = 0;  // share won together with others
+    double value = 0;       // what the engine maximises
+};
+
+// The engine's choice, and why: the best move and the runner-up with the
+// share of sampled games the human wins alone after each, and every move rated.
+struct Decision {
+    Move best;
+    Move alternative;
+    double bestWins = 0;
+    double alternativeWins = 0;
+    int samples = 0;  // samples played out per move
+    std::vector<RatedMove> moves;
+};
+
+// Chooses the human's move at a rest, from the human's view only. Each sample
+// of the hidden cards is played out by the game itself after every move (the
+// same sample and the same chances for each move), the computers playing by
+// their own rules and the human by the fixed player. Safe to call on any thread:
+// it touches nothing but the view and its own games.
+Decision Decide(const HumanView& view, const EngineSettings& settings);
+
+}  // namespace nibble::strategy

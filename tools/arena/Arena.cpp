@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "tools/arena/Arena.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "host/VirtualHost.h"
+#include "rules/Scoring.h"
+#include "strategy/FixedPolicy.h"
+
+namespace nibble::arena {
+
+namespace {
+
+bool ReadInt(const std::string& text, long long lo, long long hi, long long& value) {
+    try {
+        std::size_t used = 0;
+        value = std::stoll(text, &used);
+        return used == text.size() && value >= lo && value <= hi;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+double Quantile(std::vector<double>& values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(std::ceil(q * static_cast<double>(values.size()))) - 1;
+    return values[std::min(at, values.size() - 1)];
+}
+
+}  // namespace
+
+std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std::string& error) {
+    ArenaOptions o;
+    bool playoutsGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& name = args[i];
+        if (i + 1 >= args.size()) {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        long long n = 0;
+        if (name == "--games" && ReadInt(value, 1, 10000000, n)) {
+            o.games = static_cast<int>(n);
+        } else if (name == "--seed" && ReadInt(value, 0, 4294967295LL, n)) {
+            o.seed = static_cast<uint32_t>(n);
+        } else if (name == "--you" && (value == "engine" || value == "fixed")) {
+            o.engineYou = value == "engine";
+        } else if (name == "--playouts" && ReadInt(value, 1, 1000000, n)) {
+            o.engine.samples = static_cast<int>(n);
+            playoutsGiven = true;
+        } else if (name == "--budget-ms" && ReadInt(value, 1, 600000, n)) {
+            o.engine.budgetMs = static_cast<double>(n);
+            if (!playoutsGiven) o.engine.samples = 0;
+        } else if (name == "--threads" && ReadInt(value, 1, 256, n)) {
+            o.engine.threads = static_cast<int>(n);
+        } else if (name == "--opponents" && value == "classic") {
+            // The computers of the game, exactly as they play.
+        } else if (name == "--opponents" && value == "engine") {
+            error = "--opponents engine: the fair and strong computers are not built yet";
+            return std::nullopt;
+        } else {
+            error = "cannot use " + name + " " + value;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+ArenaResult RunArena(const ArenaOptions& o) {
+    ArenaResult result;
+    VirtualHost host;
+    SeededRandom rng(o.seed);
+    Game game(host, rng);
+    game.SetUnwatched(true);
+    game.Form_Load();
+    for (int g = 0; g < o.games; ++g) {
+        game.Click(g == 0 ? game.Screen().cmdStart : game.Screen().cmdOk);
+        int decision = 0;
+        while (game.State().phase != PhaseGameOver) {
+            if (!o.engineYou) {
+                strategy::Play(game, strategy::FixedMove(game));
+                continue;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            strategy::EngineSettings settings = o.engine;
+            settings.seed = (static_cast<uint64_t>(o.seed) << 40) ^
+                            (static_cast<uint64_t>(g) << 16) ^ static_cast<uint64_t>(decision++);
+            const strategy::Decision d = strategy::Decide(strategy::ViewOf(game), settings);
+            result.decisionMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            if (d.moves.empty())
+                strategy::Play(game, strategy::FixedMove(game));
+            else
+                strategy::Apply(game, d.best);
+        }
+        host.TakeMessages();
+        const auto& rows = game.State().cardCount;
+        std::array<int, kPlayers> scores{};
+        for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(rows, p);
+        const int best = *std::max_element(scores.begin(), scores.end());
+        const auto winners = std::count(scores.begin(), scores.end(), best);
+        for (int p = 0; p < kPlayers; ++p) {
+            SeatTally& t = result.seats[p];
+            t.score += scores[p];
+            if (scores[p] == best) ++(winners == 1 ? t.sole : t.shared);
+        }
+    }
+    return result;
+}
+
+std::string Report(const ArenaOptions& o, ArenaResult r) {
+    static constexpr const char* kSeats[4] = {"You", "Com1", "Com2", "Com3"};
+    std::string out;
+    char line[160];
+    std::snprintf(line, sizeof line, "games %d\nseed %u\nyou %s\n", o.games, o.seed,
+                  o.engineYou ? "engine" : "fixed");
+    out += line;
+    const double n = o.games;
+    for (int p = 0; p < kPlayers; ++p) {
+        const SeatTally& t = r.seats[p];
+        const double sole = t.sole / n;
+        const double ci = 1.96 * std::sqrt(sole * (1 - sole) / n);
+        std::snprintf(line, sizeof line,
+                      "seat %s sole %.3f shared %.3f ci95 %.3f mean_score %.1f\n", kSeats[p], sole,
+                      t.shared / n, ci, static_cast<double>(t.score) / n);
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "decision_ms median %.1f p95 %.1f\n",
+                  Quantile(r.decisionMs, 0.5), Quantile(r.decisionMs, 0.95));
+    out += line;
+    return out;
+}
+
+}  // namespace nibble::arena
