@@ -2,7 +2,7 @@
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan,
 #              fuzzes the script parser and checks the package
-# make fuzz  - the script parser and the --uniform reader under libFuzzer
+# make fuzz  - the script parser, the --uniform reader and the statistics reader under libFuzzer
 # make bench - the benchmarks
 # make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
 #                with Debian's hardening flags
@@ -56,6 +56,14 @@ fuzz: deps
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus >$(FUZZ_BUILD)/fuzz.log 2>&1 || \
 	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target statistics_fuzz
+	@mkdir -p $(FUZZ_BUILD)/statistics-corpus
+	@echo "Fuzzing the statistics reader for $(FUZZ_SECONDS) s"
+	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/statistics_fuzz \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/statistics- \
+	  $(FUZZ_BUILD)/statistics-corpus tests/fuzz/statistics-corpus >$(FUZZ_BUILD)/statistics-fuzz.log 2>&1 || \
+	  { tail -n 50 $(FUZZ_BUILD)/statistics-fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/statistics-fuzz.log"; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/statistics-fuzz.log
 
 # The package is built as a Debian packager builds: a Release build with
 # Debian's own hardening flags (dpkg-buildflags, every hardening feature on).

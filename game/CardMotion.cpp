@@ -8,8 +8,10 @@ namespace nibble {
 
 void Game::MovePicture(ElementId picture, double x, double y, int16_t steps) {
     Board& b = board_;
-    if (unwatched_) {
-        // The flight nobody sees: straight to its end, as a finished motion leaves it.
+    // A flight nobody watches (the engine's playouts) or one at instant speed
+    // lands at once, where a finished motion leaves it, unless the title was
+    // asked for.
+    if (unwatched_ || speed_ == pacing::Speed::Instant) {
         if (state_.abortFlag != -1)
             b.SetPosition(picture, static_cast<float>(x), static_cast<float>(y));
         return;

@@ -64,6 +64,7 @@ void Game::DrawToRow(int row) {
 void Game::NewGame() {
     ShowStatus(PhasePreparing);
     ResetBoard();
+    events_->GameStarted();
     Board& b = board_;
     b.Hide(b.picTitle);
 

@@ -52,6 +52,9 @@ void Game::Click(ElementId element) {
                 break;  // the element swallows the click
         }
     });
+    // A click that leaves the game waiting for the player again, nothing
+    // running beneath it, brings it to rest.
+    if (AtRest()) events_->Rested();
 }
 
 void Game::Form_Load() { ShowStatus(PhaseIdle); }
@@ -61,6 +64,7 @@ void Game::Menu_Click(int index) {
     state_.abortFlag = -1;
     ShowStatus(PhaseIdle);
     board_.Show(board_.picTitle);
+    events_->TitleShown();
 }
 
 void Game::Form_QueryUnload() { host_.EndProgram(); }

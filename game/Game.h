@@ -5,8 +5,10 @@
 #include <string>
 
 #include "cpu/SeatView.h"
+#include "game/GameEvents.h"
 #include "host/Host.h"
 #include "model/GameState.h"
+#include "model/Pacing.h"
 #include "model/Random.h"
 #include "screen/Board.h"
 
@@ -16,6 +18,8 @@ namespace nibble {
 // acts on the new one. Thrown only out of Game::WaitMs and caught where the
 // event that started the sequence was delivered.
 struct AbandonedSequence {};
+
+struct GameSnapshot;
 
 // The stage banners: picStatus(0..3), by the stage each one names.
 enum Banner : int {
@@ -84,6 +88,22 @@ public:
     void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
     bool Unwatched() const { return unwatched_; }
 
+    // Who hears of the game's events (none by default); it never changes the play.
+    void SetEvents(GameEvents* events) { events_ = events != nullptr ? events : &noEvents_; }
+    // How fast waits and flights run; the normal speed is the game's own pacing.
+    void SetSpeed(pacing::Speed speed) { speed_ = speed; }
+    pacing::Speed GameSpeed() const { return speed_; }
+
+    // Snapshot.cpp: a game at rest as plain data, and a game built again from it.
+    // At rest: the game waits for the human and no sequence is running.
+    bool AtRest() const;
+    GameSnapshot Snapshot() const;
+    // Takes over the snapshot's state, table and random state as a newly started
+    // game; false, changing nothing, when the random source cannot take that
+    // state or the table has another number of elements. Only a snapshot that
+    // passes CheckSnapshot is safe to restore.
+    [[nodiscard]] bool Restore(const GameSnapshot& snapshot);
+
 private:
     // The sequence steps, used only by the game's own handlers.
     // DealAndKeep.cpp: a new game up to the human's keep choice.
@@ -136,6 +156,9 @@ private:
     int generation_ = 0;
     bool unwatched_ = false;
     Running running_;
+    GameEvents noEvents_;
+    GameEvents* events_ = &noEvents_;
+    pacing::Speed speed_ = pacing::Speed::Normal;
 };
 
 }  // namespace nibble

@@ -41,6 +41,7 @@ void Game::EndGame() {
         names[i] = b.Caption(b.lblName[i]);
     }
     ShowStatus(PhaseGameOver);
+    events_->GameEnded(scores);
     host_.ShowInformation("Game End", WinnerText(scores, names));
     b.SetCaption(b.cmdOk, "Re Start");
     b.Show(b.cmdOk);

@@ -13,6 +13,7 @@ void Game::ResolveTreat() {
     s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
     const int caller = s.currentPlayer;
     ShowStatus(PhaseTreating);
+    events_->TreatResolving(caller);
 
     for (int i = 0; i < kPlayers; ++i) {
         // The title was asked for in a reveal or a move: nobody after it is revealed.
@@ -38,7 +39,9 @@ void Game::ResolveTreat() {
                 if (s.chosenTarget[q] != t || s.cardCount[theirs] <= 0) continue;
                 const int16_t n =
                     SnatchAmount(s.cardCount[mine], s.cardCount[theirs], s.chosenAction[q]);
+                const int16_t before = s.cardCount[theirs];
                 MoveCards(theirs, mine, n);
+                events_->CardsSnatched(q, p, before - s.cardCount[theirs]);
             }
         }
     }

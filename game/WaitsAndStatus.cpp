@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game.h"
+#include "model/Pacing.h"
 #include "rules/StatusText.h"
 
 namespace nibble {
@@ -7,7 +8,7 @@ namespace nibble {
 void Game::WaitMs(double ms) {
     if (unwatched_) return;  // nothing to watch, and no input can arrive
     const int generation = generation_;
-    host_.WaitMs(ms);
+    host_.WaitMs(pacing::PacedMs(speed_, ms));
     // Events handled inside the wait may have started a new game; this
     // sequence belongs to the old one and must not go on.
     if (generation != generation_) throw AbandonedSequence{};

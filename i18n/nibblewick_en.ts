@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>Files</name>
+    <message>
+        <source>ゲームのデータを保存できません。ゲームはこのまま続けられますが、これまでに保存したものだけが残ります。</source>
+        <translation>The game cannot save its data. You can play on, but only what was saved before is kept.</translation>
+    </message>
+    <message>
+        <source>%1を読み込めませんでした（%2）。</source>
+        <translation>The %1 could not be read (%2).</translation>
+    </message>
+    <message>
+        <source>ファイルはそのまま残してあります。</source>
+        <translation>The file was left where it is.</translation>
+    </message>
+    <message>
+        <source>ファイルは次の名前で残してあります：
+%1</source>
+        <translation>The file was kept under this name:
+%1</translation>
+    </message>
+    <message>
+        <source>保存したゲーム</source>
+        <translation>saved game</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>statistics</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>メニュー</source>
@@ -14,6 +43,62 @@
     <message>
         <source>終了</source>
         <translation>Quit</translation>
+    </message>
+    <message>
+        <source>オプション(&amp;O)</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>成績(&amp;S)…</source>
+        <translation>&amp;Statistics…</translation>
+    </message>
+    <message>
+        <source>設定(&amp;E)…</source>
+        <translation>S&amp;ettings…</translation>
+    </message>
+    <message>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Nibblewick</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>遊び方</source>
+        <translation>How to Play</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <comment>The language of the rules: en for the English rules, ja for the Japanese</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;お菓子のカードゲーム。あなたと3人のコンピューターが遊びます。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;A card game of sweets for you against three computer players.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Nibblewick は MIT ライセンスのもとで配布されています。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nibblewick is free software under the MIT licence.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;フォント Caprasimo は SIL Open Font License 1.1 のもとで使っています。&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The Caprasimo font is used under the SIL Open Font License 1.1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;プロジェクトのページ：%1&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The project: %1&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>バージョン情報</source>
+        <translation>About Nibblewick</translation>
     </message>
 </context>
 <context>
@@ -34,6 +119,172 @@
         <source>Winner：%1!!</source>
         <extracomment>%1 is the winner, or the winners joined by &quot; &amp; &quot;: You &amp; Com3.</extracomment>
         <translation>Winner: %1!!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>速い（待ち時間と動きが半分）</source>
+        <translation>Fast (waits and flights at half their time)</translation>
+    </message>
+    <message>
+        <source>すぐ（カードは飛ばずにすぐ置かれる）</source>
+        <translation>Instant (cards land at once, no flights)</translation>
+    </message>
+    <message>
+        <source>ゲームの速さ(&amp;S)：</source>
+        <translation>Game &amp;speed:</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>The desktop's language</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)：</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>起動したとき、途中のゲームから続ける(&amp;R)</source>
+        <translation>&amp;Resume an unfinished game on start</translation>
+    </message>
+    <message>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>The language changes the next time the game starts.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>最近のゲームの最終得点</source>
+        <translation>Final scores of the last games</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>まだありません</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <source>ゲーム（古い順）</source>
+        <translation>Game (oldest first)</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>statistics</translation>
+    </message>
+    <message>
+        <source>成績の一覧</source>
+        <translation>Statistics table</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>リセット…</source>
+        <translation>Reset…</translation>
+    </message>
+    <message>
+        <source>成績のリセット</source>
+        <translation>Reset statistics</translation>
+    </message>
+    <message>
+        <source>これまでの成績をすべて消して、最初から数え直しますか？</source>
+        <translation>Clear all statistics and start counting afresh?</translation>
+    </message>
+    <message>
+        <source>始めたゲーム</source>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>終わりまで遊んだゲーム</source>
+        <translation>Games finished</translation>
+    </message>
+    <message>
+        <source>途中でやめたゲーム</source>
+        <translation>Games abandoned</translation>
+    </message>
+    <message>
+        <source>単独の勝ち</source>
+        <translation>Sole wins</translation>
+    </message>
+    <message>
+        <source>同点の勝ち</source>
+        <translation>Shared wins</translation>
+    </message>
+    <message>
+        <source>いまの連勝</source>
+        <translation>Current winning streak</translation>
+    </message>
+    <message>
+        <source>最長の連勝</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>平均の最終得点</source>
+        <translation>Average final score</translation>
+    </message>
+    <message>
+        <source>最高の最終得点</source>
+        <translation>Best final score</translation>
+    </message>
+    <message>
+        <source>「Treat Me!」を宣言した回数</source>
+        <translation>Treat phases called</translation>
+    </message>
+    <message>
+        <source>奪ったカード</source>
+        <translation>Cards snatched</translation>
+    </message>
+    <message>
+        <source>奪われたカード</source>
+        <translation>Cards lost to snatches</translation>
+    </message>
+    <message>
+        <source>Com1の勝ち</source>
+        <translation>Com1's wins</translation>
+    </message>
+    <message>
+        <source>Com2の勝ち</source>
+        <translation>Com2's wins</translation>
+    </message>
+    <message>
+        <source>Com3の勝ち</source>
+        <translation>Com3's wins</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>自分で</source>
+        <translation>On your own</translation>
+    </message>
+    <message>
+        <source>助けを借りて</source>
+        <translation>With help</translation>
     </message>
 </context>
 <context>

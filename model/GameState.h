@@ -59,6 +59,8 @@ struct GameState {
     std::array<int16_t, kKinds> fieldPlan{};
     std::array<int16_t, 4> cpuAction{};
     std::array<int16_t, 4> cpuTarget{};
+
+    bool operator==(const GameState&) const = default;
 };
 
 }  // namespace nibble

@@ -9,6 +9,82 @@
 
 namespace nibble {
 
+void Twister::Seed(uint32_t seed) {
+    auto& x = state_.words;
+    x[0] = seed;
+    for (uint32_t i = 1; i < kWords; ++i) x[i] = 1812433253u * (x[i - 1] ^ (x[i - 1] >> 30)) + i;
+    state_.next = kWords;
+}
+
+void Twister::Seed(std::seed_seq& seq) {
+    auto& x = state_.words;
+    seq.generate(x.begin(), x.end());
+    // A block whose only bits are the unused low 31 of the first word would never change.
+    bool zero = (x[0] & 0x80000000u) == 0;
+    for (int i = 1; zero && i < kWords; ++i) zero = x[i] == 0;
+    if (zero) x[0] = 0x80000000u;
+    state_.next = kWords;
+}
+
+bool Twister::IsValid(const State& state) {
+    if (state.next > kWords) return false;
+    // The same degenerate block that seeding avoids: it would draw zeros for ever.
+    if ((state.words[0] & 0x80000000u) != 0) return true;
+    for (int i = 1; i < kWords; ++i)
+        if (state.words[i] != 0) return true;
+    return false;
+}
+
+bool Twister::SetState(const State& state) {
+    if (!IsValid(state)) return false;
+    state_ = state;
+    return true;
+}
+
+void Twister::Renew() {
+    constexpr int kShift = 397;
+    constexpr uint32_t kUpper = 0x80000000u;
+    constexpr uint32_t kLower = 0x7fffffffu;
+    constexpr uint32_t kMatrix = 0x9908b0dfu;
+    auto& x = state_.words;
+    const auto mix = [&](int k, int following, int far) {
+        const uint32_t y = (x[k] & kUpper) | (x[following] & kLower);
+        x[k] = x[far] ^ (y >> 1) ^ ((y & 1u) != 0 ? kMatrix : 0u);
+    };
+    for (int k = 0; k < kWords - kShift; ++k) mix(k, k + 1, k + kShift);
+    for (int k = kWords - kShift; k < kWords - 1; ++k) mix(k, k + 1, k + kShift - kWords);
+    mix(kWords - 1, 0, kShift - 1);
+    state_.next = 0;
+}
+
+uint32_t Twister::operator()() {
+    if (state_.next >= kWords) Renew();
+    uint32_t z = state_.words[state_.next++];
+    z ^= z >> 11;
+    z ^= (z << 7) & 0x9d2c5680u;
+    z ^= (z << 15) & 0xefc60000u;
+    z ^= z >> 18;
+    return z;
+}
+
+RandomState SeededRandom::SaveState() const {
+    return {.kind = RandomState::Kind::Twister, .twister = engine_.GetState(), .consumed = 0};
+}
+
+bool SeededRandom::RestoreState(const RandomState& state) {
+    return state.kind == RandomState::Kind::Twister && engine_.SetState(state.twister);
+}
+
+RandomState FixedRandom::SaveState() const {
+    return {.kind = RandomState::Kind::Fixed, .twister = {}, .consumed = next_};
+}
+
+bool FixedRandom::RestoreState(const RandomState& state) {
+    if (state.kind != RandomState::Kind::Fixed || state.consumed > values_.size()) return false;
+    next_ = static_cast<std::size_t>(state.consumed);
+    return true;
+}
+
 float SeededRandom::NextUniform() {
     // 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
     return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
@@ -20,7 +96,7 @@ void ClockRandom::ReseedFromClock() {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
                        std::chrono::system_clock::now().time_since_epoch().count();
     std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
-    engine_.seed(seq);
+    engine_.Seed(seq);
 }
 
 float FixedRandom::NextUniform() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <random>
 #include <span>
@@ -8,6 +9,43 @@
 #include <vector>
 
 namespace nibble {
+
+// The 32-bit Mersenne Twister, drawing exactly what std::mt19937 draws, with a
+// state that can be read and set: the current block of words and the place of
+// the next one in it (kWords: the block is used up and is renewed on the next draw).
+class Twister {
+public:
+    static constexpr int kWords = 624;
+    struct State {
+        std::array<uint32_t, kWords> words{};
+        uint16_t next = kWords;
+        bool operator==(const State&) const = default;
+    };
+
+    explicit Twister(uint32_t seed) { Seed(seed); }
+    void Seed(uint32_t seed);
+    void Seed(std::seed_seq& seq);
+    uint32_t operator()();
+
+    const State& GetState() const { return state_; }
+    // False, leaving the twister as it was, for a state it could never be in.
+    bool SetState(const State& state);
+    static bool IsValid(const State& state);
+
+private:
+    void Renew();
+    State state_;
+};
+
+// What a random source needs to go on drawing exactly as it would have: the
+// twister's state, or how many values of a fixed list are used up.
+struct RandomState {
+    enum class Kind : uint8_t { Twister, Fixed };
+    Kind kind = Kind::Twister;
+    Twister::State twister;  // Kind::Twister
+    uint64_t consumed = 0;   // Kind::Fixed
+    bool operator==(const RandomState&) const = default;
+};
 
 // Where every chance in the game comes from: uniform single-precision values
 // 0 <= u < 1, never 1.
@@ -17,6 +55,11 @@ public:
     virtual float NextUniform() = 0;
     // A new game reseeds from the clock; deterministic sources ignore it.
     virtual void ReseedFromClock() {}
+    // The state, read without drawing.
+    virtual RandomState SaveState() const = 0;
+    // Goes on from a saved state; false, changing nothing, for a state of
+    // another kind of source or one this source cannot be in.
+    virtual bool RestoreState(const RandomState& state) = 0;
 };
 
 // A Mersenne Twister turned into single-precision values with 24 random bits.
@@ -24,9 +67,11 @@ class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(uint32_t seed) : engine_(seed) {}
     float NextUniform() override;
+    RandomState SaveState() const override;
+    bool RestoreState(const RandomState& state) override;
 
 protected:
-    std::mt19937 engine_;
+    Twister engine_;
 };
 
 // The game's own source: reseeded from the clock at every new game.
@@ -48,6 +93,8 @@ class FixedRandom : public RandomSource {
 public:
     explicit FixedRandom(std::vector<float> values) : values_(std::move(values)) {}
     float NextUniform() override;
+    RandomState SaveState() const override;
+    bool RestoreState(const RandomState& state) override;
     std::size_t Consumed() const { return next_; }
     std::size_t Remaining() const { return values_.size() - next_; }
 

@@ -10,6 +10,7 @@ namespace nibble {
 
 GameApp::Identity::Identity() {
     QApplication::setApplicationName(QStringLiteral("Nibblewick"));
+    QApplication::setApplicationVersion(QStringLiteral(NIBBLE_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.nibblewick.Nibblewick"));
     // Caprasimo waits until the title's first frame is out: the frame shows
     // none of it (its lettered pictures are prerendered), and the table loads it
@@ -19,13 +20,21 @@ GameApp::Identity::Identity() {
     InstallTableAccessible();
 }
 
-GameApp::GameApp(int& argc, char** argv) : app_(argc, argv), game_(host_, rng_), window_(game_) {
+GameApp::GameApp(int& argc, char** argv)
+    : app_(argc, argv),
+      translator_(GameSettings::Load().LanguageCode()),
+      game_(host_, rng_),
+      window_(game_),
+      desktop_(game_, window_, DataFolder()) {
     host_.SetDialogParent(&window_);
+    desktop_.AddMenus();
 }
 
 void GameApp::Open() {
     window_.show();
     game_.Form_Load();
+    // The game left unfinished comes back as it was; otherwise the title, as always.
+    desktop_.Resume();
 }
 
 }  // namespace nibble

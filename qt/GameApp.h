@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "model/Random.h"
+#include "qt/Desktop.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
 #include "qt/QtHost.h"
@@ -22,7 +23,9 @@ public:
     void Open();
 
     Game& TheGame() { return game_; }
+    QtHost& TheHost() { return host_; }
     Form1& Window() { return window_; }
+    Desktop& Around() { return desktop_; }
 
 private:
     // Names the application and maps its fonts before any widget exists.
@@ -37,6 +40,7 @@ private:
     QtHost host_;
     Game game_;
     Form1 window_;
+    Desktop desktop_;  // settings, statistics and their menus
 };
 
 }  // namespace nibble

@@ -30,8 +30,9 @@ QString GameTranslator::LanguageFor(const QStringList& uiLanguages) {
     return {};
 }
 
-GameTranslator::GameTranslator() {
-    const QString language = LanguageFor(QLocale::system().uiLanguages());
+GameTranslator::GameTranslator(const QString& chosen) {
+    const QString language =
+        LanguageFor(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
     if (!language.isEmpty() && load(kTranslations.arg(language)))
         QCoreApplication::installTranslator(this);  // QTranslator removes itself when destroyed
 }

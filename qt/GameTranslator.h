@@ -12,9 +12,10 @@ namespace nibble {
 // none, reads them as they are.
 class GameTranslator : public QTranslator {
 public:
-    // Loads the translation for the system's UI languages and installs it in the
+    // Loads the translation for the system's UI languages, or for the player's
+    // choice ("ja" or "en") when there is one, and installs it in the
     // application, which must exist.
-    GameTranslator();
+    explicit GameTranslator(const QString& chosen = {});
 
     // The translation's language for a list of UI languages ("en-GB", "ja", ...),
     // empty when the game's own Japanese texts are the ones to show.

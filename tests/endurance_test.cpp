@@ -20,6 +20,8 @@ namespace {
 class ThenZeros : public RandomSource {
 public:
     float NextUniform() override { return zeros ? 0.0f : seeded_.NextUniform(); }
+    RandomState SaveState() const override { return seeded_.SaveState(); }
+    bool RestoreState(const RandomState& state) override { return seeded_.RestoreState(state); }
     bool zeros = false;
 
 private:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
 
 namespace nibble {
@@ -136,6 +137,64 @@ TEST(RandomInt, CoversTheWholeSixteenBitRange) {
     FixedRandom rng({0.0f, 0.99999994f});
     EXPECT_EQ(RandomInt(rng, 0, 32767), 0);
     EXPECT_EQ(RandomInt(rng, 0, 32767), 32767);
+}
+
+}  // namespace
+}  // namespace nibble
+
+namespace nibble {
+namespace {
+
+// The twister draws what the standard library's does, from a number or a seed
+// sequence, across several renewals of its block.
+TEST(Twister, DrawsWhatStdMt19937Draws) {
+    for (uint32_t seed : {0u, 1u, 5489u, 2026u, 0xffffffffu}) {
+        Twister ours(seed);
+        std::mt19937 theirs(seed);
+        for (int i = 0; i < 3000; ++i) ASSERT_EQ(ours(), theirs()) << seed << " draw " << i;
+    }
+    std::seed_seq a{1u, 2u, 3u}, b{1u, 2u, 3u};
+    Twister ours(0);
+    ours.Seed(a);
+    std::mt19937 theirs(b);
+    for (int i = 0; i < 3000; ++i) ASSERT_EQ(ours(), theirs()) << "seed sequence, draw " << i;
+    Twister tenThousand(5489u);
+    for (int i = 0; i < 9999; ++i) tenThousand();
+    EXPECT_EQ(tenThousand(), 4123659995u);
+}
+
+// A saved state goes on with exactly the draws the source would have made, for
+// each kind of source; a state of another kind or one never reachable is refused.
+TEST(RandomSources, GoOnFromASavedStateWithoutDrawing) {
+    SeededRandom seeded(7);
+    for (int i = 0; i < 700; ++i) seeded.NextUniform();
+    const RandomState saved = seeded.SaveState();
+    EXPECT_EQ(seeded.SaveState(), saved);  // saving draws nothing
+    std::vector<float> expected;
+    for (int i = 0; i < 1000; ++i) expected.push_back(seeded.NextUniform());
+    SeededRandom other(99);
+    ASSERT_TRUE(other.RestoreState(saved));
+    for (float u : expected) ASSERT_EQ(other.NextUniform(), u);
+
+    FixedRandom fixed({0.1f, 0.2f, 0.3f});
+    fixed.NextUniform();
+    FixedRandom again({0.1f, 0.2f, 0.3f});
+    ASSERT_TRUE(again.RestoreState(fixed.SaveState()));
+    EXPECT_EQ(again.NextUniform(), 0.2f);
+
+    const RandomState before = other.SaveState();
+    EXPECT_FALSE(other.RestoreState(fixed.SaveState()));
+    EXPECT_FALSE(again.RestoreState(saved));
+    RandomState beyond = fixed.SaveState();
+    beyond.consumed = 4;
+    EXPECT_FALSE(again.RestoreState(beyond));
+    RandomState stuck = saved;
+    stuck.twister.words.fill(0);
+    EXPECT_FALSE(other.RestoreState(stuck));
+    RandomState pastTheBlock = saved;
+    pastTheBlock.twister.next = Twister::kWords + 1;
+    EXPECT_FALSE(other.RestoreState(pastTheBlock));
+    EXPECT_EQ(other.SaveState(), before);  // left as it was
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 class RepeatingRandom : public SeededRandom {
 public:
     explicit RepeatingRandom(uint32_t seed) : SeededRandom(seed), seed_(seed) {}
-    void ReseedFromClock() override { engine_.seed(seed_); }
+    void ReseedFromClock() override { engine_.Seed(seed_); }
 
 private:
     uint32_t seed_;

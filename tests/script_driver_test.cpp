@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/Game.h"
+#include "host/VirtualHost.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/ScriptRunner.h"
+#include "tools/sim/Autoplayer.h"
 
 namespace nibble::script {
 namespace {
@@ -34,17 +37,17 @@ DriverRun Play(const std::string& script, std::vector<std::string> args = {}) {
     return run;
 }
 
-// A --uniform file in the test's temporary folder, removed afterwards.
-class UniformFile {
+// A file in the test's temporary folder (--uniform values, a saved game), removed afterwards.
+class TempFile {
 public:
-    explicit UniformFile(const std::string& contents) {
+    explicit TempFile(const std::string& contents) {
         static int made = 0;
         path_ = std::filesystem::temp_directory_path() /
                 ("nibblewick-uniform-" + std::to_string(::getpid()) + "-" + std::to_string(++made) +
                  ".txt");
         std::ofstream(path_) << contents;
     }
-    ~UniformFile() { std::filesystem::remove(path_); }
+    ~TempFile() { std::filesystem::remove(path_); }
     std::string Path() const { return path_.string(); }
 
 private:
@@ -131,8 +134,8 @@ TEST(ScriptDriver, MalformedLineStopsTheScriptAfterTheEventsBeforeIt) {
 }
 
 TEST(ScriptDriver, UsageErrorsRunNothing) {
-    const UniformFile bad("0.5 0.25\n0.75 0.99999999\n");
-    const UniformFile good("0.5\n");
+    const TempFile bad("0.5 0.25\n0.75 0.99999999\n");
+    const TempFile good("0.5\n");
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"--uniform", bad.Path()}, "line 2: \"0.99999999\""},
         {{"--uniform", "/nonexistent/values.txt"}, "/nonexistent/values.txt"},
@@ -154,7 +157,7 @@ TEST(ScriptDriver, UsageErrorsRunNothing) {
 }
 
 TEST(ScriptDriver, RunningOutOfUniformValuesExitsWithStatus3) {
-    const UniformFile values("0.5 0.25 0.125\n0.75 0.375\n");
+    const TempFile values("0.5 0.25 0.125\n0.75 0.375\n");
     const DriverRun run = Play("start\nend\n", {"--uniform", values.Path()});
     EXPECT_EQ(run.status, 3);
     EXPECT_TRUE(run.out.empty());
@@ -162,7 +165,7 @@ TEST(ScriptDriver, RunningOutOfUniformValuesExitsWithStatus3) {
 }
 
 TEST(ScriptDriver, OneUniformFilePlaysTheSameTwice) {
-    const UniformFile values(ManyValues(20000));
+    const TempFile values(ManyValues(20000));
     const std::string script =
         "start\ncard 0\ncard 1\ncard 2\ncard 3\ncard 4\nok\npool\npool\nok\nfieldframe 0\n"
         "fieldframe 1\nfieldframe 2\nok\naction 1\nok\n+40 pool\npool\nok\n";
@@ -206,6 +209,113 @@ TEST(ScriptDriver, DelayedEventAtRestRunsTheClockOnToIt) {
     EXPECT_EQ(far.lines[0]["t"], kLatestDueMs);
     EXPECT_EQ(far.lines[1]["t"], kLatestDueMs);
     EXPECT_EQ(far.lines[2]["phase"], 2);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The script of the fixed player's clicks: a whole game from "start", "Re Start" and the
+// next game's first turn.
+std::vector<std::string> FixedPlayersScript(RandomSource& rng) {
+    VirtualHost host;
+    Game game(host, rng);
+    Autoplayer player(game);
+    std::vector<std::string> script{"start"};
+    player.RecordInto(&script);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    while (!(game.Generation() == 2 && game.State().phase == PhaseYourTurn)) player.Step();
+    return script;
+}
+
+std::string Joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text += (i >= from && i < to ? lines[i] : "# played before") + "\n";
+    return text;
+}
+
+// A script played in two halves, the first saved at its end and the second resumed from
+// it, prints what the whole script prints: the same lines of the second half, line
+// numbers and all, on a clock that starts again at 0 where the first half ended.
+void ExpectSplitPlaysAsTheWhole(const std::vector<std::string>& lines,
+                                const std::vector<std::string>& chance) {
+    const DriverRun whole = Play(Joined(lines, 0, lines.size()), chance);
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    ASSERT_EQ(whole.lines.size(), lines.size());
+    const TempFile saved("");
+    for (std::size_t split = 1; split < lines.size(); split += 3) {
+        SCOPED_TRACE("split before line " + std::to_string(split + 1));
+        std::vector<std::string> args = chance;
+        args.insert(args.end(), {"--save", saved.Path()});
+        const DriverRun first = Play(Joined(lines, 0, split), args);
+        ASSERT_EQ(first.status, 0) << first.err;
+        ASSERT_EQ(first.lines.size(), split);
+        for (std::size_t i = 0; i < split; ++i) ASSERT_EQ(first.lines[i], whole.lines[i]);
+        args = chance;
+        args.insert(args.end(), {"--resume", saved.Path()});
+        const DriverRun second = Play(Joined(lines, split, lines.size()), args);
+        ASSERT_EQ(second.status, 0) << second.err;
+        ASSERT_EQ(second.lines.size(), lines.size() - split);
+        const int64_t resumedAt = first.lines.back()["t"];
+        for (std::size_t i = 0; i < second.lines.size(); ++i) {
+            Json line = second.lines[i];
+            line["t"] = line["t"].get<int64_t>() + resumedAt;
+            ASSERT_EQ(line.dump(), whole.lines[split + i].dump()) << "line " << split + i + 1;
+        }
+    }
+}
+
+TEST(ScriptDriver, ScriptSplitBySaveAndResumePrintsAsTheWhole) {
+    SeededRandom seeded(2026);
+    ExpectSplitPlaysAsTheWhole(FixedPlayersScript(seeded), {"--seed", "2026"});
+
+    const TempFile values(ManyValues(40000));
+    std::istringstream in(ReadFile(values.Path()));
+    std::vector<float> list;
+    for (float u; in >> u;) list.push_back(u);
+    FixedRandom fixed(list);
+    ExpectSplitPlaysAsTheWhole(FixedPlayersScript(fixed), {"--uniform", values.Path()});
+}
+
+TEST(ScriptDriver, SavesAndResumesOnlyWhatCanGoOn) {
+    const TempFile saved("");
+    const TempFile values(ManyValues(2000));
+    const TempFile garbage("{\"format\":\"nibblewick-saved-game\",\"version\":1,");
+    // Nothing is saved where the game does not wait for the player.
+    const std::pair<std::string, const char*> unsaved[] = {
+        {"start\nmenu 0\n", "does not wait for the player at the end of the script (phase 0)"},
+        {"", "(phase 0)"},
+        {"start\nclose\n", "the script ended the program"},
+    };
+    for (const auto& [script, message] : unsaved) {
+        SCOPED_TRACE(script);
+        const DriverRun run = Play(script, {"--seed", "1", "--save", saved.Path()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+        EXPECT_TRUE(ReadFile(saved.Path()).empty());
+    }
+
+    ASSERT_EQ(Play("start\n", {"--seed", "1", "--save", saved.Path()}).status, 0);
+    const TempFile fixedSave("");
+    ASSERT_EQ(Play("start\n", {"--uniform", values.Path(), "--save", fixedSave.Path()}).status, 0);
+    const std::pair<std::vector<std::string>, const char*> refused[] = {
+        {{"--resume", garbage.Path()}, "not whole JSON"},
+        {{"--resume", "/nonexistent/game.json"}, "cannot read /nonexistent/game.json"},
+        {{"--resume", saved.Path(), "--uniform", values.Path()}, "resume it without --uniform"},
+        {{"--resume", fixedSave.Path()}, "resume it with --uniform"},
+        {{"--resume", saved.Path(), "--resume", saved.Path()}, "--resume may be given once"},
+        {{"--save"}, "--save needs a file"},
+        {{"--seed", "1", "--save", "/nonexistent/game.json"}, "cannot write /nonexistent"},
+    };
+    for (const auto& [args, message] : refused) {
+        SCOPED_TRACE(message);
+        const DriverRun run = Play("start\n", args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
+    }
 }
 
 }  // namespace

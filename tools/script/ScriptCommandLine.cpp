@@ -32,6 +32,11 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
                 options.chance = Chance::Seed;
                 options.seed = static_cast<uint32_t>(WholeValue(value));
             }
+        } else if (arg == "--resume" || arg == "--save") {
+            std::string& file = arg == "--resume" ? options.resumeFile : options.saveFile;
+            if (!file.empty()) return fail(arg + " may be given once");
+            if (i + 1 == args.size() || args[i + 1].empty()) return fail(arg + " needs a file");
+            file = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             return fail("unknown option \"" + arg + "\"");
         } else {

@@ -9,7 +9,7 @@
 namespace nibble::script {
 
 inline constexpr const char* kUsage =
-    "usage: nibblewick-script [--uniform FILE | --seed N] [SCRIPT]";
+    "usage: nibblewick-script [--uniform FILE | --seed N] [--resume FILE] [--save FILE] [SCRIPT]";
 
 enum class Chance : uint8_t { Clock, Seed, Uniform };
 
@@ -18,6 +18,8 @@ struct DriverOptions {
     uint32_t seed = 0;
     std::string uniformFile;
     std::string scriptFile;  // empty or "-": standard input
+    std::string resumeFile;  // a saved game to start from instead of the title; empty: none
+    std::string saveFile;    // where the game at the script's end is saved; empty: nowhere
 };
 
 struct CommandLine {

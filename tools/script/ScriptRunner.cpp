@@ -3,11 +3,14 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "game/Game.h"
+#include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
+#include "save/SavedGame.h"
 #include "tools/script/EventPlayer.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/ScriptCommandLine.h"
@@ -28,11 +31,17 @@ public:
           player_(host_, {events.begin(), events.end()},
                   [this](std::size_t index) { Deliver(events_[index]); }) {}
 
-    // Opens the window and delivers every event. ProgramEnded and RandomExhausted pass through.
-    void Play() {
+    // Opens the window, on the title or on a saved game; false when the random source
+    // cannot go on from the saved game's random state.
+    bool Open(const std::optional<GameSnapshot>& resumed) {
         game_.Form_Load();
-        player_.Play();
+        return !resumed || game_.Restore(*resumed);
     }
+
+    // Delivers every event. ProgramEnded and RandomExhausted pass through.
+    void Play() { player_.Play(); }
+
+    const Game& GameShown() const { return game_; }
 
 private:
     void Deliver(const ScriptEvent& event) {
@@ -69,6 +78,49 @@ int UsageError(std::ostream& err, const std::string& message, bool showUsage) {
     return kExitUsage;
 }
 
+// The saved game of a --resume file, or the message that says why it cannot be used.
+std::optional<GameSnapshot> ReadSavedGame(const std::string& fileName, std::string& message) {
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) {
+        message = "cannot read " + fileName;
+        return std::nullopt;
+    }
+    // One byte past the limit is enough for the reader to refuse a larger file.
+    std::string text;
+    text.resize(kSavedGameMaxBytes + 1);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    SavedGameReading reading = SavedGameFromJson(text);
+    if (!reading.snapshot) message = fileName + ": " + reading.refusal;
+    return std::move(reading.snapshot);
+}
+
+// Why the random source given cannot go on from the saved game's.
+std::string RandomMismatch(const std::string& fileName, const GameSnapshot& saved) {
+    if (saved.random.kind == RandomState::Kind::Fixed)
+        return fileName +
+               " was saved playing --uniform values; resume it with --uniform and the "
+               "same values (" +
+               std::to_string(saved.random.consumed) + " of them were used)";
+    return fileName + " was saved playing a seeded generator; resume it without --uniform";
+}
+
+// Writes the game at the end of the script, which must wait for the player.
+int SaveAtEnd(const Game& game, bool programEnded, const std::string& fileName, std::ostream& err) {
+    if (programEnded) return UsageError(err, "the script ended the program; nothing saved", false);
+    if (!game.AtRest())
+        return UsageError(err,
+                          "the game does not wait for the player at the end of the script "
+                          "(phase " +
+                              std::to_string(game.State().phase) + "); nothing saved",
+                          false);
+    std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
+    file << SavedGameToJson(game.Snapshot());
+    file.close();
+    if (!file) return UsageError(err, "cannot write " + fileName, false);
+    return kExitDone;
+}
+
 }  // namespace
 
 int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::ostream& out,
@@ -95,6 +147,13 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
         }
     }
 
+    std::optional<GameSnapshot> resumed;
+    if (!options.resumeFile.empty()) {
+        std::string message;
+        resumed = ReadSavedGame(options.resumeFile, message);
+        if (!resumed) return UsageError(err, message, false);
+    }
+
     ParsedScript script;
     if (options.scriptFile.empty() || options.scriptFile == "-") {
         script = ParseScript(in);
@@ -104,9 +163,13 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
         script = ParseScript(file);
     }
 
+    ScriptedWindow window(script.events, *rng, out);
+    if (!window.Open(resumed))
+        return UsageError(err, RandomMismatch(options.resumeFile, *resumed), false);
     int status = kExitDone;
+    bool programEnded = false;
     try {
-        ScriptedWindow(script.events, *rng, out).Play();
+        window.Play();
         if (script.error) {
             out.flush();
             err << "line " << script.error->line << ": " << script.error->message << '\n';
@@ -114,12 +177,15 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
         }
     } catch (const ProgramEnded&) {
         status = kExitDone;
+        programEnded = true;
     } catch (const RandomExhausted& exhausted) {
         out.flush();
         err << "uniform values exhausted after " << exhausted.consumed << '\n';
         status = kExitExhausted;
     }
     out.flush();
+    if (status == kExitDone && !options.saveFile.empty())
+        status = SaveAtEnd(window.GameShown(), programEnded, options.saveFile, err);
     return status;
 }
 

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "game/Snapshot.h"
+
+#include "game/Game.h"
+
+namespace nibble {
+
+bool IsRestPhase(int16_t phase) {
+    return phase == PhaseKeepChoice || phase == PhaseYourTurn || phase == PhaseYourChoice ||
+           phase == PhaseFieldSelect || phase == PhaseGameOver;
+}
+
+// Every sequence that passes through a rest phase either holds a move guard or
+// keeps cmdOk hidden until it has ended, so a shown cmdOk with no guard held
+// means nothing is left to run.
+bool Game::AtRest() const {
+    const Board& b = board_;
+    return IsRestPhase(state_.phase) && state_.abortFlag == 0 && !b.IsVisible(b.picTitle) &&
+           b.IsVisible(b.cmdOk) && !running_.humanMove && !running_.keepConfirm &&
+           !running_.fieldConfirm;
+}
+
+GameSnapshot Game::Snapshot() const {
+    GameSnapshot snapshot{.state = state_, .elements = {}, .random = rng_.SaveState()};
+    const auto elements = board_.Elements();
+    snapshot.elements.reserve(elements.size());
+    for (const Element& e : elements)
+        snapshot.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
+    return snapshot;
+}
+
+bool Game::Restore(const GameSnapshot& snapshot) {
+    if (snapshot.elements.size() != board_.Elements().size() || !rng_.RestoreState(snapshot.random))
+        return false;
+    // Whatever ran before belongs to another game now.
+    ++generation_;
+    running_ = {};
+    state_ = snapshot.state;
+    Board& b = board_;
+    for (std::size_t i = 0; i < snapshot.elements.size(); ++i) {
+        const auto id = static_cast<ElementId>(i);
+        const ElementLook& look = snapshot.elements[i];
+        b.SetVisible(id, look.visible);
+        b.SetPicture(id, look.picture);
+        b.SetPosition(id, look.left, look.top);
+        // Compared first, so only captions that differ are copied.
+        if (b.Caption(id) != look.caption) b.SetCaption(id, look.caption);
+    }
+    return true;
+}
+
+}  // namespace nibble

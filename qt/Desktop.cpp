@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "qt/Desktop.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "qt/RulesWindow.h"
+#include "qt/SettingsDialog.h"
+#include "qt/StatisticsDialog.h"
+
+namespace nibble {
+
+Desktop::Desktop(Game& game, QMainWindow& window, const QString& folder)
+    : game_(game),
+      window_(window),
+      notices_(&window),
+      settings_(GameSettings::Load()),
+      statistics_(folder, notices_),
+      resume_(folder, notices_) {
+    resume_.SetEnabled(settings_.resume);
+    game_.SetEvents(this);
+    game_.SetSpeed(settings_.speed);
+}
+
+bool Desktop::Resume() { return resume_.RestoreInto(game_); }
+
+void Desktop::GameStarted() { statistics_.Recorder().GameStarted(); }
+
+void Desktop::TitleShown() {
+    statistics_.Recorder().TitleShown();
+    resume_.Left();
+}
+
+void Desktop::TreatResolving(int caller) { statistics_.Recorder().TreatResolving(caller); }
+
+void Desktop::CardsSnatched(int from, int to, int count) {
+    statistics_.Recorder().CardsSnatched(from, to, count);
+}
+
+void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
+    statistics_.Recorder().GameEnded(scores);
+}
+
+void Desktop::Rested() { resume_.Rested(game_); }
+
+void Desktop::AddMenus() {
+    QMenuBar* bar = window_.menuBar();
+    QMenu* options = bar->addMenu(QCoreApplication::translate("Form1", "オプション(&O)"));
+    options->addAction(QCoreApplication::translate("Form1", "成績(&S)…"), &window_,
+                       [this] { OpenStatistics(); });
+    QAction* settings = options->addAction(QCoreApplication::translate("Form1", "設定(&E)…"),
+                                           &window_, [this] { OpenSettings(); });
+    settings->setShortcut(QKeySequence::Preferences);
+    settings->setMenuRole(QAction::PreferencesRole);
+
+    QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
+    QAction* rules = help->addAction(QCoreApplication::translate("Form1", "遊び方"), &window_,
+                                     [this] { OpenRules(); });
+    rules->setShortcut(QKeySequence::HelpContents);
+    QAction* about = help->addAction(QCoreApplication::translate("Form1", "バージョン情報"),
+                                     &window_, [this] { ShowAbout(&window_); });
+    about->setMenuRole(QAction::AboutRole);
+}
+
+void Desktop::OpenStatistics() {
+    StatisticsDialog dialog(statistics_, &window_);
+    dialog.exec();
+}
+
+void Desktop::OpenSettings() {
+    SettingsDialog dialog(settings_, &window_);
+    if (dialog.exec() == QDialog::Accepted) ApplySettings(dialog.Chosen());
+}
+
+void Desktop::ApplySettings(const GameSettings& settings) {
+    settings_ = settings;
+    settings_.Store();
+    game_.SetSpeed(settings_.speed);  // from the next wait on
+    resume_.SetEnabled(settings_.resume);
+}
+
+void Desktop::OpenRules() {
+    if (rules_ == nullptr) rules_ = new RulesWindow(&window_);
+    rules_->show();
+    rules_->raise();
+    rules_->activateWindow();
+}
+
+}  // namespace nibble

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPointer>
+
+#include "game/Game.h"
+#include "qt/DataFiles.h"
+#include "qt/GameSettings.h"
+#include "qt/ResumeFile.h"
+#include "qt/StatisticsFile.h"
+
+class QMainWindow;
+
+namespace nibble {
+
+class RulesWindow;
+
+// What the program keeps around the game: the player's settings, statistics
+// and unfinished game, their files, and the menus after "メニュー" that reach
+// them and the rules. It hears the game's events and passes them on.
+class Desktop : public GameEvents {
+public:
+    // Reads the settings and statistics and hands the game its speed and its
+    // listener; `folder` is where the files live (empty: nowhere).
+    Desktop(Game& game, QMainWindow& window, const QString& folder);
+
+    // Adds "オプション" and "ヘルプ" after the window's menus.
+    void AddMenus();
+    // At start: opens on the unfinished game when there is one and the player
+    // wants it; true when it did.
+    bool Resume();
+
+    void OpenStatistics();
+    void OpenSettings();
+    void OpenRules();
+
+    const GameSettings& Settings() const { return settings_; }
+    void ApplySettings(const GameSettings& settings);
+    StatisticsFile& Statistics() { return statistics_; }
+    ResumeFile& SavedGame() { return resume_; }
+    FileNotices& Notices() { return notices_; }
+
+    void GameStarted() override;
+    void TitleShown() override;
+    void TreatResolving(int caller) override;
+    void CardsSnatched(int from, int to, int count) override;
+    void GameEnded(const std::array<int16_t, 4>& scores) override;
+    void Rested() override;
+
+private:
+    Game& game_;
+    QMainWindow& window_;
+    FileNotices notices_;
+    GameSettings settings_;
+    StatisticsFile statistics_;
+    ResumeFile resume_;
+    QPointer<RulesWindow> rules_;
+};
+
+}  // namespace nibble

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "qt/GameSettings.h"
+
+#include <QSettings>
+
+namespace nibble {
+
+namespace {
+
+const QString kSpeed = QStringLiteral("game/speed");
+const QString kLanguage = QStringLiteral("window/language");
+const QString kResume = QStringLiteral("game/resume");
+
+}  // namespace
+
+GameSettings GameSettings::Load() {
+    const QSettings stored;
+    GameSettings s;
+    // Values out of range (an edited file) fall back to the default.
+    const int speed = stored.value(kSpeed, 0).toInt();
+    if (speed >= 0 && speed <= 2) s.speed = static_cast<pacing::Speed>(speed);
+    const QString language = stored.value(kLanguage).toString();
+    if (language == QLatin1String("ja")) s.language = Language::Japanese;
+    if (language == QLatin1String("en")) s.language = Language::English;
+    s.resume = stored.value(kResume, true).toBool();
+    return s;
+}
+
+void GameSettings::Store() const {
+    QSettings stored;
+    stored.setValue(kSpeed, static_cast<int>(speed));
+    stored.setValue(kLanguage, LanguageCode());
+    stored.setValue(kResume, resume);
+}
+
+QString GameSettings::LanguageCode() const {
+    switch (language) {
+        case Language::Japanese:
+            return QStringLiteral("ja");
+        case Language::English:
+            return QStringLiteral("en");
+        case Language::Desktop:
+            break;
+    }
+    return {};
+}
+
+}  // namespace nibble

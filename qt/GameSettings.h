@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+#include "model/Pacing.h"
+
+namespace nibble {
+
+// The player's settings, kept with QSettings. Each defaults to the game as it
+// plays without them.
+struct GameSettings {
+    enum class Language { Desktop = 0, Japanese = 1, English = 2 };
+
+    pacing::Speed speed = pacing::Speed::Normal;
+    Language language = Language::Desktop;
+    bool resume = true;  // open on the game left unfinished
+
+    static GameSettings Load();
+    void Store() const;
+
+    // The translation to load: "" for the desktop's languages, "ja" or "en".
+    QString LanguageCode() const;
+
+    bool operator==(const GameSettings&) const = default;
+};
+
+}  // namespace nibble

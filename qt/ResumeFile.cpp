@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "qt/ResumeFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "game/Game.h"
+#include "save/SavedGame.h"
+
+namespace nibble {
+
+ResumeFile::ResumeFile(const QString& folder, FileNotices& notices)
+    : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("game.json"))),
+      notices_(notices) {}
+
+bool ResumeFile::RestoreInto(Game& game) {
+    if (!enabled_ || path_.isEmpty() || !QFileInfo::exists(path_)) return false;
+    QByteArray bytes;
+    QString refusal;
+    if (!ReadWhole(path_, &bytes)) {
+        refusal = QStringLiteral("cannot be read");
+    } else {
+        const SavedGameReading read =
+            SavedGameFromJson(std::string_view(bytes.constData(), bytes.size()));
+        if (read.snapshot) {
+            // A game that had ended is not resumed: the start is the title, as always.
+            if (read.snapshot->state.phase == PhaseGameOver) return false;
+            if (game.Restore(*read.snapshot)) {
+                written_ = bytes.toStdString();
+                return true;
+            }
+            refusal = QStringLiteral("the game cannot be restored from it");
+        } else {
+            refusal = QString::fromStdString(read.refusal);
+        }
+    }
+    const QString aside = MoveAside(path_);
+    // What could not be moved aside is never written over.
+    writable_ = !aside.isEmpty();
+    notices_.Unusable(QCoreApplication::translate("Files", "保存したゲーム"), refusal, aside);
+    return false;
+}
+
+void ResumeFile::Rested(const Game& game) {
+    if (!enabled_ || !writable_ || path_.isEmpty()) return;
+    std::string json = SavedGameToJson(game.Snapshot());
+    if (json == written_) return;
+    const QString why = WriteAtomically(path_, QByteArray::fromStdString(json));
+    if (!why.isEmpty()) {
+        notices_.CannotSave(why);
+        return;
+    }
+    written_ = std::move(json);
+}
+
+void ResumeFile::Left() {
+    if (!writable_ || path_.isEmpty() || written_.empty()) return;
+    // The player left the game for the title: the next start is on the title too.
+    if (QFile::remove(path_)) written_.clear();
+}
+
+}  // namespace nibble

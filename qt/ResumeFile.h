@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <string>
+
+#include "qt/DataFiles.h"
+
+namespace nibble {
+
+class Game;
+
+// The unfinished game in the game's folder: written at every rest where the
+// game waits for the player, atomically, and read once at start. A file that
+// cannot be used is never trusted and never deleted: it is moved aside and said
+// once, and the game starts on the title.
+class ResumeFile {
+public:
+    ResumeFile(const QString& folder, FileNotices& notices);
+
+    // At start: puts the saved unfinished game on the table. False, with the
+    // game untouched, when there is none to resume (no file, a finished game,
+    // or one that cannot be used).
+    bool RestoreInto(Game& game);
+    // The game waits for the player: written when it changed since the last write.
+    void Rested(const Game& game);
+    // The game was left for the title: there is nothing to resume any more.
+    void Left();
+
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    QString Path() const { return path_; }
+
+private:
+    QString path_;
+    FileNotices& notices_;
+    bool enabled_ = true;
+    bool writable_ = true;  // false while an unusable file could not be moved aside
+    std::string written_;   // what the file holds, as far as this program knows
+};
+
+}  // namespace nibble

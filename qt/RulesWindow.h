@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace nibble {
+
+// How to play: the rules in a window of their own, in the player's language,
+// with the game's own pictures of the cards, the action cards and the pool.
+class RulesWindow : public QWidget {
+public:
+    explicit RulesWindow(QWidget* parent);
+
+    QTextBrowser& Text() { return *text_; }
+
+    // The rules as HTML in Japanese ("ja") or English (any other code).
+    static QString RulesHtml(const QString& language);
+
+private:
+    QTextBrowser* text_ = nullptr;
+};
+
+// "バージョン情報": the version, the licences and where the project lives.
+void ShowAbout(QWidget* parent);
+
+}  // namespace nibble

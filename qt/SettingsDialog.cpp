@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+#include "qt/SettingsDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nibble {
+
+SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
+    : QDialog(parent), started_(settings) {
+    setWindowTitle(QCoreApplication::translate("Settings", "設定"));
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+
+    speed_ = new QComboBox(this);
+    speed_->addItem(QCoreApplication::translate("Settings", "ふつう"),
+                    static_cast<int>(pacing::Speed::Normal));
+    speed_->addItem(QCoreApplication::translate("Settings", "速い（待ち時間と動きが半分）"),
+                    static_cast<int>(pacing::Speed::Fast));
+    speed_->addItem(QCoreApplication::translate("Settings", "すぐ（カードは飛ばずにすぐ置かれる）"),
+                    static_cast<int>(pacing::Speed::Instant));
+    speed_->setCurrentIndex(speed_->findData(static_cast<int>(settings.speed)));
+    form->addRow(QCoreApplication::translate("Settings", "ゲームの速さ(&S)："), speed_);
+
+    language_ = new QComboBox(this);
+    language_->addItem(QCoreApplication::translate("Settings", "デスクトップの言語"),
+                       static_cast<int>(GameSettings::Language::Desktop));
+    language_->addItem(QStringLiteral("日本語"),
+                       static_cast<int>(GameSettings::Language::Japanese));
+    language_->addItem(QStringLiteral("English"),
+                       static_cast<int>(GameSettings::Language::English));
+    language_->setCurrentIndex(language_->findData(static_cast<int>(settings.language)));
+    form->addRow(QCoreApplication::translate("Settings", "言語(&L)："), language_);
+
+    resume_ = new QCheckBox(
+        QCoreApplication::translate("Settings", "起動したとき、途中のゲームから続ける(&R)"), this);
+    resume_->setChecked(settings.resume);
+    form->addRow(resume_);
+
+    restartNote_ = new QLabel(
+        QCoreApplication::translate("Settings", "言語は次に起動したときから変わります。"), this);
+    restartNote_->setWordWrap(true);
+    restartNote_->setVisible(false);
+    layout->addWidget(restartNote_);
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        const bool changed = Chosen().language != started_.language;
+        restartNote_->setVisible(changed);
+        // Said to a screen reader as well as shown.
+        language_->setAccessibleDescription(changed ? restartNote_->text() : QString());
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Settings", "OK"));
+    buttons->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("Settings", "キャンセル"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+GameSettings SettingsDialog::Chosen() const {
+    GameSettings s = started_;
+    s.speed = static_cast<pacing::Speed>(speed_->currentData().toInt());
+    s.language = static_cast<GameSettings::Language>(language_->currentData().toInt());
+    s.resume = resume_->isChecked();
+    return s;
+}
+
+}  // namespace nibble

@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: MIT
+#include "qt/StatisticsDialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "qt/StatisticsFile.h"
+
+namespace nibble {
+
+namespace {
+
+QString Average(const GameTally& t) {
+    if (t.finished == 0) return QStringLiteral("–");
+    return QLocale().toString(static_cast<double>(t.AverageScoreHundredths()) / 100, 'f', 2);
+}
+
+QString Count(int64_t n) { return QLocale().toString(static_cast<qlonglong>(n)); }
+
+// The final scores of the last games, one line for each seat.
+QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
+    auto* chart = new QChart;
+    chart->setTitle(QCoreApplication::translate("Statistics", "最近のゲームの最終得点"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    const QString names[4] = {QCoreApplication::translate("Statistics", "あなた"),
+                              QStringLiteral("Com1"), QStringLiteral("Com2"),
+                              QStringLiteral("Com3")};
+    QString described;
+    int most = 10;
+    for (int seat = 0; seat < 4; ++seat) {
+        auto* series = new QLineSeries;
+        series->setName(names[seat]);
+        series->setPointsVisible(true);
+        QStringList scores;
+        for (std::size_t game = 0; game < s.recent.size(); ++game) {
+            const int score = s.recent[game].scores[seat];
+            series->append(static_cast<qreal>(game + 1), score);
+            scores.append(QString::number(score));
+            most = std::max(most, score);
+        }
+        if (seat == 0) {
+            QPen pen = series->pen();
+            pen.setWidth(4);  // the player's own line stands out
+            series->setPen(pen);
+        }
+        chart->addSeries(series);
+        described += names[seat] + QStringLiteral(": ") +
+                     (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
+                                       : scores.join(QStringLiteral(", "))) +
+                     QStringLiteral(". ");
+    }
+    auto* x = new QValueAxis;
+    x->setTitleText(QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
+    x->setLabelFormat(QStringLiteral("%d"));
+    x->setRange(1, std::max<qreal>(2, static_cast<qreal>(s.recent.size())));
+    x->setTickCount(std::clamp(static_cast<int>(s.recent.size()), 2, 10));
+    auto* y = new QValueAxis;
+    y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
+    y->setLabelFormat(QStringLiteral("%d"));
+    y->setRange(0, (most + 9) / 10 * 10);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(x);
+        series->attachAxis(y);
+    }
+    auto* view = new QChartView(chart, parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(460, 320);
+    view->setFocusPolicy(Qt::StrongFocus);  // so that a screen reader reaches its description
+    view->setAccessibleName(chart->title());
+    view->setAccessibleDescription(described.trimmed());
+    view->setToolTip(described.trimmed());
+    return view;
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(StatisticsFile& file, QWidget* parent)
+    : QDialog(parent), file_(file) {
+    setWindowTitle(QCoreApplication::translate("Statistics", "成績"));
+    auto* layout = new QVBoxLayout(this);
+    auto* sideBySide = new QHBoxLayout;
+    layout->addLayout(sideBySide);
+
+    figures_ = new QTableWidget(this);
+    figures_->setAccessibleName(QCoreApplication::translate("Statistics", "成績の一覧"));
+    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    figures_->setSelectionMode(QAbstractItemView::SingleSelection);
+    figures_->setTabKeyNavigation(false);  // Tab leaves the table for the chart and buttons
+    figures_->verticalHeader()->setVisible(false);
+    figures_->setMinimumWidth(380);
+    sideBySide->addWidget(figures_);
+
+    chartPlace_ = new QVBoxLayout;
+    sideBySide->addLayout(chartPlace_, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)
+        ->setText(QCoreApplication::translate("Statistics", "閉じる"));
+    QPushButton* reset = buttons->addButton(QCoreApplication::translate("Statistics", "リセット…"),
+                                            QDialogButtonBox::ResetRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(reset, &QPushButton::clicked, this, [this] { ResetAsked(); });
+    layout->addWidget(buttons);
+
+    Fill();
+    figures_->setFocus();
+}
+
+void StatisticsDialog::ResetAsked() {
+    const auto answer = QMessageBox::question(
+        this, QCoreApplication::translate("Statistics", "成績のリセット"),
+        QCoreApplication::translate("Statistics",
+                                    "これまでの成績をすべて消して、最初から数え直しますか？"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    file_.Reset();
+    Fill();
+}
+
+void StatisticsDialog::Fill() {
+    const Statistics& s = file_.Data();
+    const GameTally& p = s.plain;
+    const GameTally& h = s.helped;
+    struct Row {
+        QString label;
+        QString plain;
+        QString helped;
+    };
+    const std::vector<Row> rows = {
+        {QCoreApplication::translate("Statistics", "始めたゲーム"), Count(p.started),
+         Count(h.started)},
+        {QCoreApplication::translate("Statistics", "終わりまで遊んだゲーム"), Count(p.finished),
+         Count(h.finished)},
+        {QCoreApplication::translate("Statistics", "途中でやめたゲーム"), Count(p.abandoned),
+         Count(h.abandoned)},
+        {QCoreApplication::translate("Statistics", "単独の勝ち"), Count(p.soleWins),
+         Count(h.soleWins)},
+        {QCoreApplication::translate("Statistics", "同点の勝ち"), Count(p.sharedWins),
+         Count(h.sharedWins)},
+        {QCoreApplication::translate("Statistics", "いまの連勝"), Count(p.currentStreak),
+         Count(h.currentStreak)},
+        {QCoreApplication::translate("Statistics", "最長の連勝"), Count(p.longestStreak),
+         Count(h.longestStreak)},
+        {QCoreApplication::translate("Statistics", "平均の最終得点"), Average(p), Average(h)},
+        {QCoreApplication::translate("Statistics", "最高の最終得点"),
+         p.finished ? Count(p.bestScore) : QStringLiteral("–"),
+         h.finished ? Count(h.bestScore) : QStringLiteral("–")},
+        {QCoreApplication::translate("Statistics", "「Treat Me!」を宣言した回数"),
+         Count(p.treatsCalled), Count(h.treatsCalled)},
+        {QCoreApplication::translate("Statistics", "奪ったカード"), Count(p.cardsSnatched),
+         Count(h.cardsSnatched)},
+        {QCoreApplication::translate("Statistics", "奪われたカード"), Count(p.cardsLost),
+         Count(h.cardsLost)},
+        {QCoreApplication::translate("Statistics", "Com1の勝ち"), Count(p.seatWins[0]),
+         Count(h.seatWins[0])},
+        {QCoreApplication::translate("Statistics", "Com2の勝ち"), Count(p.seatWins[1]),
+         Count(h.seatWins[1])},
+        {QCoreApplication::translate("Statistics", "Com3の勝ち"), Count(p.seatWins[2]),
+         Count(h.seatWins[2])},
+    };
+    figures_->clear();
+    figures_->setColumnCount(3);
+    figures_->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Statistics", "項目"),
+         QCoreApplication::translate("Statistics", "自分で"),
+         QCoreApplication::translate("Statistics", "助けを借りて")});
+    figures_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        figures_->setItem(r, 0, new QTableWidgetItem(rows[r].label));
+        for (int c = 1; c <= 2; ++c) {
+            auto* item = new QTableWidgetItem(c == 1 ? rows[r].plain : rows[r].helped);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            figures_->setItem(r, c, item);
+        }
+    }
+    figures_->resizeColumnsToContents();
+    figures_->horizontalHeader()->setStretchLastSection(true);
+    figures_->setCurrentCell(0, 0);
+
+    if (chart_ != nullptr) {
+        chartPlace_->removeWidget(chart_);
+        chart_->deleteLater();
+    }
+    chart_ = ScoreChart(s, this);
+    chartPlace_->addWidget(chart_);
+    setTabOrder(figures_, chart_);
+}
+
+}  // namespace nibble

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#include "qt/StatisticsFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace nibble {
+
+StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
+    : path_(folder.isEmpty() ? QString()
+                             : QDir(folder).filePath(QStringLiteral("statistics.json"))),
+      notices_(notices),
+      recorder_(statistics_, [this] { Write(); }) {
+    QByteArray bytes;
+    if (path_.isEmpty() || !QFileInfo::exists(path_)) return;
+    QString refusal;
+    if (!ReadWhole(path_, &bytes)) {
+        refusal = QStringLiteral("cannot be read");
+    } else {
+        StatisticsRead read = ReadStatistics(std::string_view(bytes.constData(), bytes.size()));
+        if (read.statistics) {
+            statistics_ = std::move(*read.statistics);
+            return;
+        }
+        refusal = QString::fromStdString(read.refusal);
+    }
+    const QString aside = MoveAside(path_);
+    // What could not be moved aside is never written over.
+    writable_ = !aside.isEmpty();
+    notices_.Unusable(QCoreApplication::translate("Files", "成績"), refusal, aside);
+}
+
+void StatisticsFile::Reset() {
+    statistics_ = Statistics{};
+    Write();
+}
+
+bool StatisticsFile::Write() {
+    if (path_.isEmpty() || !writable_) return false;
+    const QString why =
+        WriteAtomically(path_, QByteArray::fromStdString(WriteStatistics(statistics_)));
+    if (why.isEmpty()) return true;
+    notices_.CannotSave(why);
+    return false;
+}
+
+}  // namespace nibble

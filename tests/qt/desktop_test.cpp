@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+#include "qt/Desktop.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "game/Snapshot.h"
+#include "host/VirtualHost.h"
+#include "model/Random.h"
+#include "qt/Form1.h"
+#include "qt/RulesWindow.h"
+#include "qt/SettingsDialog.h"
+#include "qt/StatisticsDialog.h"
+#include "tools/sim/Autoplayer.h"
+
+namespace nibble {
+namespace {
+
+// A window with its menus, its files in a folder of its own.
+struct DesktopTable {
+    explicit DesktopTable(const QString& folder, bool recordNotices = true)
+        : rng(5), game(host, rng), window(game), desktop(game, window, folder) {
+        desktop.Notices().RecordOnly(recordNotices);
+        desktop.AddMenus();
+        game.Form_Load();
+    }
+    // Plays one whole game with the fixed policy.
+    void PlayAGame() {
+        game.Click(game.Screen().cmdStart);
+        Autoplayer player(game);
+        while (game.State().phase != PhaseGameOver) player.Step();
+    }
+    VirtualHost host;
+    SeededRandom rng;
+    Game game;
+    Form1 window;
+    Desktop desktop;
+};
+
+QString StatisticsPath(const QTemporaryDir& dir) { return dir.filePath("statistics.json"); }
+
+// "メニュー" keeps its two items and comes first; the new menus follow it.
+TEST(Desktop, MenusFollowTheGamesOwnMenu) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    const QList<QAction*> menus = t.window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー"));
+    EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
+    const QList<QAction*> help = menus[2]->menu()->actions();
+    ASSERT_EQ(help.size(), 2);
+    EXPECT_EQ(help[0]->text(), QStringLiteral("遊び方"));
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    EXPECT_EQ(help[1]->text(), QStringLiteral("バージョン情報"));
+    EXPECT_EQ(menus[1]->menu()->actions().size(), 2);
+}
+
+// A game played is counted and written at once; the file reads back the same.
+TEST(Desktop, StatisticsAreWrittenAsTheGameGoes) {
+    QTemporaryDir dir;
+    {
+        DesktopTable t(dir.path());
+        t.PlayAGame();
+        EXPECT_EQ(t.desktop.Statistics().Data().plain.finished, 1);
+    }
+    DesktopTable again(dir.path());
+    EXPECT_EQ(again.desktop.Statistics().Data().plain.finished, 1);
+    EXPECT_EQ(again.desktop.Statistics().Data().recent.size(), 1u);
+    EXPECT_TRUE(again.desktop.Notices().Said().isEmpty());
+}
+
+// A file that cannot be read is kept under another name, said once, and the
+// counting starts afresh beside it.
+TEST(Desktop, UnusableStatisticsAreMovedAside) {
+    QTemporaryDir dir;
+    {
+        QFile broken(StatisticsPath(dir));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"format\": \"nibblewick-statistics\", \"version\": ");
+    }
+    DesktopTable t(dir.path());
+    ASSERT_EQ(t.desktop.Notices().Said().size(), 1);
+    EXPECT_TRUE(t.desktop.Notices().Said()[0].contains(QStringLiteral("not JSON")));
+    const QStringList aside = QDir(dir.path()).entryList({"statistics-unusable-*.json"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(t.desktop.Notices().Said()[0].contains(aside[0]));
+    EXPECT_EQ(t.desktop.Statistics().Data(), Statistics{});
+    t.PlayAGame();
+    EXPECT_TRUE(QFileInfo::exists(StatisticsPath(dir)));
+    QFile kept(QDir(dir.path()).filePath(aside[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().endsWith("\"version\": "));
+}
+
+// A folder that cannot be written: the game plays on and says so once.
+TEST(Desktop, AFolderThatCannotBeWrittenIsSaidOnce) {
+    QTemporaryDir dir;
+    QFile notAFolder(dir.filePath("file"));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    DesktopTable t(dir.filePath("file/Nibblewick"));
+    t.PlayAGame();
+    t.game.Click(t.game.Screen().cmdOk);  // "Re Start"
+    EXPECT_EQ(t.desktop.Notices().Said().size(), 1);
+    EXPECT_EQ(t.desktop.Statistics().Data().plain.finished, 1);
+}
+
+// A read-only folder keeps what was saved in it before.
+TEST(Desktop, AReadOnlyFolderLosesNothingSaved) {
+    QTemporaryDir dir;
+    {
+        DesktopTable t(dir.path());
+        t.PlayAGame();
+    }
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(dir.path()).isWritable() || access(qPrintable(dir.path()), W_OK) == 0) {
+        QFile::setPermissions(
+            dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    {
+        DesktopTable t(dir.path());
+        t.PlayAGame();
+        EXPECT_EQ(t.desktop.Notices().Said().size(), 1);
+    }
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    DesktopTable after(dir.path());
+    EXPECT_EQ(after.desktop.Statistics().Data().plain.finished, 1);
+}
+
+TEST(Desktop, StatisticsDialogShowsFiguresAndChart) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    t.PlayAGame();
+    StatisticsDialog dialog(t.desktop.Statistics(), &t.window);
+    QTableWidget& figures = dialog.Figures();
+    EXPECT_EQ(figures.item(1, 1)->text(), QStringLiteral("1"));  // finished
+    EXPECT_FALSE(figures.accessibleName().isEmpty());
+    const auto* chart = dialog.findChild<QChartView*>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->chart()->series().size(), 4);
+    EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("Com3")));
+}
+
+// The speed reaches the game at once and is kept; the language waits for a restart.
+TEST(Desktop, SettingsApplyAndAreKept) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    SettingsDialog dialog(t.desktop.Settings(), &t.window);
+    dialog.Speed().setCurrentIndex(2);
+    dialog.Language().setCurrentIndex(2);
+    dialog.Resume().setChecked(false);
+    const GameSettings chosen = dialog.Chosen();
+    EXPECT_EQ(chosen.speed, pacing::Speed::Instant);
+    EXPECT_EQ(chosen.LanguageCode(), QStringLiteral("en"));
+    EXPECT_FALSE(chosen.resume);
+    t.desktop.ApplySettings(chosen);
+    EXPECT_EQ(t.game.GameSpeed(), pacing::Speed::Instant);
+    EXPECT_EQ(GameSettings::Load(), chosen);
+    t.desktop.ApplySettings(GameSettings{});
+    EXPECT_EQ(GameSettings::Load(), GameSettings{});
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+// The rules show the game's own pictures, each with a text for a screen reader.
+TEST(Desktop, RulesShowThePictures) {
+    for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")}) {
+        const QString html = RulesWindow::RulesHtml(language);
+        for (const char* picture : {"kind0", "kind4", "action0", "action1", "back"})
+            EXPECT_TRUE(html.contains(QStringLiteral("nibble:") + QLatin1String(picture)));
+        EXPECT_EQ(html.count(QStringLiteral("<img")), html.count(QStringLiteral("alt=")));
+    }
+    RulesWindow rules(nullptr);
+    const QVariant card =
+        rules.Text().document()->resource(QTextDocument::ImageResource, QUrl("nibble:kind0"));
+    EXPECT_FALSE(card.value<QImage>().isNull());
+}
+
+// Plays with the fixed policy until the human's normal turn.
+void PlayToYourTurn(DesktopTable& t, int turns) {
+    t.game.Click(t.game.Screen().cmdStart);
+    Autoplayer player(t.game);
+    for (int seen = 0; seen < turns;) {
+        player.Step();
+        if (t.game.State().phase == PhaseYourTurn) ++seen;
+    }
+}
+
+// Started again, the window opens on the game as it was left, and plays on.
+TEST(Resume, OpensOnTheGameLeftUnfinished) {
+    QTemporaryDir dir;
+    GameSnapshot left;
+    {
+        DesktopTable t(dir.path());
+        PlayToYourTurn(t, 3);
+        left = t.game.Snapshot();
+    }
+    DesktopTable again(dir.path());
+    ASSERT_TRUE(again.desktop.Resume());
+    EXPECT_EQ(again.game.Snapshot(), left);
+    EXPECT_FALSE(again.game.Screen().IsVisible(again.game.Screen().picTitle));
+    EXPECT_TRUE(again.game.AtRest());
+    EXPECT_TRUE(again.desktop.Notices().Said().isEmpty());
+    // "タイトル" leaves it: the next start is on the title.
+    again.game.Menu_Click(0);
+    DesktopTable third(dir.path());
+    EXPECT_FALSE(third.desktop.Resume());
+    EXPECT_TRUE(third.game.Screen().IsVisible(third.game.Screen().picTitle));
+}
+
+// A finished game, or resuming turned off: the start is the title, as always.
+TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
+    QTemporaryDir dir;
+    {
+        DesktopTable t(dir.path());
+        t.PlayAGame();
+    }
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("game.json")));
+    {
+        DesktopTable t(dir.path());
+        EXPECT_FALSE(t.desktop.Resume());
+        PlayToYourTurn(t, 1);
+    }
+    DesktopTable off(dir.path());
+    off.desktop.SavedGame().SetEnabled(false);
+    EXPECT_FALSE(off.desktop.Resume());
+    EXPECT_TRUE(off.game.Screen().IsVisible(off.game.Screen().picTitle));
+}
+
+// A saved game that cannot be used is never trusted and never deleted.
+TEST(Resume, UnusableSaveIsKeptAsideAndSaidOnce) {
+    for (const QByteArray& text :
+         {QByteArray("garbage"), QByteArray("{\"format\": \"nibblewick-saved-game\""),
+          QByteArray("{}")}) {
+        QTemporaryDir dir;
+        {
+            QFile file(dir.filePath("game.json"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        DesktopTable t(dir.path());
+        EXPECT_FALSE(t.desktop.Resume());
+        EXPECT_TRUE(t.game.Screen().IsVisible(t.game.Screen().picTitle));
+        EXPECT_EQ(t.desktop.Notices().Said().size(), 1);
+        const QStringList aside = QDir(dir.path()).entryList({"game-unusable-*.json"});
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(QDir(dir.path()).filePath(aside[0]));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
+    }
+}
+
+}  // namespace
+}  // namespace nibble
