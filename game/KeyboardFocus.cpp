@@ -90,4 +90,8 @@ void KeyboardFocus::Clicked(const FocusChain& chain, ElementId element) {
     Choose(chain, clicked);
 }
 
+void KeyboardFocus::Put(const FocusChain& chain, ElementId element) {
+    if (chain.Has(element)) Choose(chain, element);
+}
+
 }  // namespace nibble

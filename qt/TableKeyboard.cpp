@@ -36,6 +36,15 @@ void TableView::SyncWithBoard() {
         shownStatus_ = status;
         emit StatusChanged(board_.lblFoot);
     }
+    emit Synced();
+}
+
+void TableView::PutFocusOn(ElementId id) {
+    SyncWithBoard();
+    const ElementId before = FocusElement();
+    focus_.Put(ChainNow(), id);
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);  // its focus-in tells screen readers
+    ShowFocusMove(before);
 }
 
 void TableView::ClickElement(ElementId id) {

@@ -53,12 +53,21 @@ public:
     // Brings the focus and the picture of the buttons up to date with the Board now,
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
+    // Puts the keyboard focus on an element that takes a click now, and the
+    // window's focus on the table.
+    void PutFocusOn(ElementId id);
+    // The elements a hint frames, drawn over the table; none clears them. The
+    // Board and the game know nothing of them.
+    void SetHintFrames(std::vector<ElementId> ids);
+    const std::vector<ElementId>& HintFrames() const { return hintFrames_; }
 
 signals:
     // The keyboard focus went to an element while the table has Qt's focus.
     void FocusMoved(ElementId id);
     // The status line shows a new text.
     void StatusChanged(ElementId id);
+    // The view has caught up with the Board after it changed.
+    void Synced();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +94,10 @@ private:
     // The focus frame lies this many pixels outside a card.
     static constexpr int kFocusFrameMargin = 3;
     static QRectF FocusFrameBox(const QRectF& box);
+    // A hint's frame lies this many pixels outside its element, around the focus frame.
+    static constexpr int kHintFrameMargin = 6;
+    static QRectF HintFrameBox(const QRectF& box);
+    void PaintHintFrames(QPainter& painter, const QRect& dirty);
     void RepaintTwips(const RectF& area);
     void RepaintElement(ElementId id);
     // The element's box in pixels, cut down to its containers' boxes.
@@ -127,6 +140,7 @@ private:
     KeyboardFocus focus_;
     bool syncQueued_ = false;
     std::string shownStatus_;
+    std::vector<ElementId> hintFrames_;
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.

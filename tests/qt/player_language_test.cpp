@@ -14,6 +14,7 @@
 #include "LanguageTest.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
+#include "qt/Advisor.h"
 #include "qt/Fonts.h"
 #include "qt/PlayerTexts.h"
 #include "rules/StatusText.h"
@@ -210,6 +211,28 @@ TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
         EXPECT_LE(box.fontMetrics().horizontalAdvance(BoxText(text)), kWindowWidthPixels / 2)
             << text;
     }
+}
+
+// The hint says why in the player's language.
+TEST(PlayerLanguageTest, HintSaysWhyInTheLanguage) {
+    strategy::Decision d;
+    d.best = {strategy::MoveKind::Draw};
+    d.alternative = {strategy::MoveKind::TreatMe};
+    d.bestWins = 0.41;
+    d.alternativeWins = 0.33;
+    d.moves = {{d.best}, {d.alternative}};
+    EXPECT_EQ(Advisor::Reason(d),
+              (Said{"山から引く：試した対局の41 %であなたの勝ち。今Treat Me!なら33 %",
+                    "Draw: you win 41 % of the sampled games; Treat Me! now: 33 %"}
+                   .Expected()));
+    d.best = {strategy::MoveKind::TargetAction, 3, ActionSnatch};
+    d.alternative = {strategy::MoveKind::Keep, 0};
+    EXPECT_EQ(Advisor::Reason(d),
+              (Said{"マカロンをジンジャーマンで：試した対局の41 %であなたの勝ち。"
+                    "ペロペロキャンディをキープなら33 %",
+                    "Macaron with the gingerbread man: you win 41 % of the sampled games; keep "
+                    "the lollipop: 33 %"}
+                   .Expected()));
 }
 
 }  // namespace
