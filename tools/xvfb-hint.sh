@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Asks for a hint in the real window under Xvfb: starts a game, keeps a card,
 # and presses H on the first turn; takes a screenshot of the framed move and
-# the line that says why. A folder of its own keeps the player's saved game
-# and settings out of it.
+# the line that says why, then makes that move with Enter and does the same at
+# the next rest (NAME-next.png). A folder of its own keeps the player's saved
+# game and settings out of it.
 #   tools/xvfb-hint.sh [OUTPUT_FOLDER] [NAME] [DISPLAY]   (default: docs hint.png :97)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,4 +24,10 @@ sleep 3
 keys h
 sleep 1
 grab; save "$name"
+# The hinted move made with Enter where the focus now is, and a hint at the next rest.
+keys Return
+sleep 6
+keys h
+sleep 1
+grab; save "${name%.png}-next.png"
 rm -rf "$home"
