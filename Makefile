@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan,
-#              fuzzes the script parser and checks the package
-# make fuzz  - the script parser, the --uniform reader and the statistics reader under libFuzzer
+#              fuzzes the script parser, the saved game and statistics readers, checks the package
+# make fuzz  - the script parser, the --uniform reader, the saved game and statistics readers under libFuzzer
 # make bench - the benchmarks
 # make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
 #                with Debian's hardening flags
@@ -13,7 +13,7 @@ BUILD      ?= build
 DEB_BUILD  ?= build-deb
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
-FUZZ_SECONDS ?= 30
+FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 
 .PHONY: all deps build run test test-plain test-asan fuzz package package-test bench clean
@@ -42,20 +42,32 @@ test-asan: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Clang builds the parser and the game beneath it, without Qt, for libFuzzer with
-# ASan and UBSan; every input must be read or rejected with its line named. New
-# inputs gather in $(FUZZ_BUILD)/corpus, a failing one in $(FUZZ_BUILD)/crash-* etc.
+# Clang builds the parser, the saved game reader and the game beneath them, without Qt,
+# for libFuzzer with ASan and UBSan, each fuzzed for FUZZ_SECONDS. Every script and
+# --uniform input must be read or rejected with its line named; every saved game must be
+# refused with its reason or pass the game's check and play on. New inputs gather in
+# $(FUZZ_BUILD)/corpus and $(FUZZ_BUILD)/corpus-saved-game, a failing one in
+# $(FUZZ_BUILD)/crash-* (saved-game-crash-* for the reader) etc.
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIBBLE_FUZZ=ON \
 	  -DNIBBLE_BUILD_QT=OFF -DBUILD_TESTING=OFF -DNIBBLE_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_parser_fuzz
-	@mkdir -p $(FUZZ_BUILD)/corpus
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_parser_fuzz saved_game_fuzz
+	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-saved-game
 	@echo "Fuzzing the script parser for $(FUZZ_SECONDS) s"
 	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/script_parser_fuzz \
 	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/ \
 	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus >$(FUZZ_BUILD)/fuzz.log 2>&1 || \
 	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
 	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
+	@echo "Fuzzing the saved game reader for $(FUZZ_SECONDS) s"
+	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/saved_game_fuzz \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -dict=tests/fuzz/saved_game.dict \
+	  -artifact_prefix=$(FUZZ_BUILD)/saved-game- \
+	  $(FUZZ_BUILD)/corpus-saved-game tests/fuzz/saved-game-corpus \
+	  >$(FUZZ_BUILD)/fuzz-saved-game.log 2>&1 || \
+	  { tail -n 50 $(FUZZ_BUILD)/fuzz-saved-game.log; \
+	    echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz-saved-game.log"; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz-saved-game.log
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target statistics_fuzz
 	@mkdir -p $(FUZZ_BUILD)/statistics-corpus
 	@echo "Fuzzing the statistics reader for $(FUZZ_SECONDS) s"

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "game/Game.h"
 #include "host/VirtualHost.h"
+#include "strategy/Engine.h"
 #include "strategy/FixedPolicy.h"
 #include "tools/sim/Autoplayer.h"
 
@@ -119,20 +121,54 @@ void BM_FirstThousandGamesUnwatched(benchmark::State& state) {
     }
 }
 
+// The engine thinking at a rest of a game: every sample played out after every
+// move, on one thread. Counts whole playouts (a sample and a move) per second.
+void BM_EnginePlayouts(benchmark::State& state) {
+    nibble::VirtualHost host;
+    nibble::SeededRandom rng(2026);
+    nibble::Game game(host, rng);
+    game.SetUnwatched(true);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    std::vector<nibble::strategy::HumanView> rests;
+    // The rests of a few games, so every kind of decision is timed.
+    while (rests.size() < 60) {
+        if (game.State().phase == nibble::PhaseGameOver) game.Click(game.Screen().cmdOk);
+        rests.push_back(nibble::strategy::ViewOf(game));
+        nibble::strategy::Play(game, nibble::strategy::FixedMove(game));
+    }
+    nibble::strategy::EngineSettings settings;
+    settings.samples = 20;
+    int64_t playouts = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto decision = nibble::strategy::Decide(rests[next], settings);
+        playouts += static_cast<int64_t>(decision.samples) *
+                    static_cast<int64_t>(decision.moves.size() > 1 ? decision.moves.size() : 0);
+        next = (next + 1) % rests.size();
+    }
+    state.counters["playouts/s"] =
+        benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
+}
+
 // Google Benchmark's table, without colours, keeping the figure for the closing line.
 class Reporter : public benchmark::ConsoleReporter {
 public:
     Reporter() : ConsoleReporter(OO_Tabular) {}
     double gamesPerSecond = 0;
     double unwatchedGamesPerSecond = 0;
+    double playoutsPerSecond = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
+        for (const Run& run : runs) {
+            if (auto it = run.counters.find("playouts/s"); it != run.counters.end())
+                playoutsPerSecond = it->second.value;
             if (auto it = run.counters.find("games/s"); it != run.counters.end()) {
                 if (run.benchmark_name().find("Unwatched") != std::string::npos)
                     unwatchedGamesPerSecond = it->second.value;
                 else
                     gamesPerSecond = it->second.value;
             }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -143,6 +179,7 @@ BENCHMARK(BM_WholeGames)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_FirstThousandGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WholeGamesUnwatched)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_FirstThousandGamesUnwatched)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EnginePlayouts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
@@ -154,6 +191,7 @@ int main(int argc, char* argv[]) {
                 static_cast<unsigned long long>(unwatchedGamesDigest));
     std::printf("engine_games_per_s %.0f games/s\n", reporter.unwatchedGamesPerSecond);
     std::printf("engine_watched_games_per_s %.0f games/s\n", reporter.gamesPerSecond);
+    std::printf("engine_playouts_per_s %.0f playouts/s\n", reporter.playoutsPerSecond);
     benchmark::Shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/Clickable.h"
 #include "screen/Board.h"
 
 namespace nibble {
@@ -43,8 +44,7 @@ Json StateJson(const GameState& s) {
                 {"cpuTarget", Numbers(s.cpuTarget)}};
 }
 
-Json TableJson(const std::vector<ElementLook>& looks) {
-    static const Board layout;
+Json TableJson(const std::vector<ElementLook>& looks, const Board& layout) {
     Json table = Json::array();
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const ElementLook& look = looks[i];
@@ -156,7 +156,7 @@ public:
     }
 
     bool Table(const Json& json, std::vector<ElementLook>& looks) {
-        static const Board layout;
+        const Board layout;
         const auto elements = layout.Elements();
         if (!json.is_array() || json.size() != elements.size())
             return Fail("the table does not list the " + std::to_string(elements.size()) +
@@ -216,6 +216,19 @@ private:
     std::string refusal_;
 };
 
+// The element of that name if it takes a click in the game saved, or kNoElement.
+ElementId FocusNamed(const Json& name, const GameSnapshot& snapshot) {
+    if (!name.is_string()) return kNoElement;
+    Board board;
+    for (std::size_t i = 0; i < snapshot.elements.size(); ++i) {
+        const auto id = static_cast<ElementId>(i);
+        board.SetVisible(id, snapshot.elements[i].visible);
+    }
+    for (ElementId id : ClickableElements(snapshot.state, board))
+        if (board[id].name == name.get_ref<const std::string&>()) return id;
+    return kNoElement;
+}
+
 // Nothing of ours nests deeper than a list inside an object inside the top.
 constexpr int kMaxDepth = 4;
 
@@ -269,19 +282,29 @@ SavedGameReading Read(std::string_view text) {
         reading.refusal = "the saved game is not one that play could reach: " + *fault;
         return reading;
     }
+    if (const auto found = json.find("focus"); found != json.end() && !found->is_null()) {
+        reading.focus = FocusNamed(*found, snapshot);
+        if (reading.focus == kNoElement) {
+            reading.refusal = "the keyboard focus lies on nothing that takes a click";
+            return reading;
+        }
+    }
     reading.snapshot = std::move(snapshot);
     return reading;
 }
 
 }  // namespace
 
-std::string SavedGameToJson(const GameSnapshot& snapshot) {
-    const Json json{{"format", kFormat},
-                    {"version", kSavedGameVersion},
-                    {"state", StateJson(snapshot.state)},
-                    {"table", TableJson(snapshot.elements)},
-                    {"random", RandomJson(snapshot.random)}};
-    return json.dump() + "\n";
+std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
+    const Board layout;
+    Json json{{"format", kFormat},
+              {"version", kSavedGameVersion},
+              {"state", StateJson(snapshot.state)},
+              {"table", TableJson(snapshot.elements, layout)},
+              {"random", RandomJson(snapshot.random)}};
+    if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
+        json["focus"] = layout[focus].name;
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 SavedGameReading SavedGameFromJson(std::string_view text) noexcept {

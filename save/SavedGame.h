@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/Snapshot.h"
+#include "screen/Board.h"
 
 namespace nibble {
 
@@ -15,12 +16,14 @@ inline constexpr int kSavedGameVersion = 1;
 // Texts longer than this are no saved game of ours; they are refused unread.
 inline constexpr std::size_t kSavedGameMaxBytes = 1 << 20;
 
-// The game at rest as versioned JSON text.
-std::string SavedGameToJson(const GameSnapshot& snapshot);
+// The game at rest as versioned JSON text, with the element that holds the
+// window's keyboard focus (kNoElement: none).
+std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus = kNoElement);
 
 // A saved game read back: the game, or why the text cannot be used.
 struct SavedGameReading {
     std::optional<GameSnapshot> snapshot;  // set only when it passes CheckSnapshot
+    ElementId focus = kNoElement;          // an element that takes a click in it, or none
     std::string refusal;                   // empty when read
 };
 

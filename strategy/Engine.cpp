@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "strategy/FixedPolicy.h"
@@ -17,12 +18,12 @@
 namespace nibble::strategy {
 namespace {
 
-// The engine's own seeded source, set afresh for each playout.
-class PlayoutRandom : public SeededRandom {
-public:
-    PlayoutRandom() : SeededRandom(0) {}
-    void Reseed(uint32_t seed) { static_cast<SeededRandom&>(*this) = SeededRandom(seed); }
-};
+// A seeded random source's state, as a snapshot carries it.
+RandomState SeededState(uint32_t seed) {
+    RandomState state;
+    state.twister = Twister(seed).GetState();
+    return state;
+}
 
 uint64_t Mix(uint64_t x) {
     x += 0x9E3779B97F4A7C15u;
@@ -44,18 +45,16 @@ struct Outcome {
 // A game of its own for each worker: unwatched, on a virtual host nobody clicks.
 struct Worker {
     VirtualHost host;
-    PlayoutRandom rng;        // the game's chances
-    PlayoutRandom policyRng;  // the human seat's own
+    SeededRandom rng{0};        // the game's chances, restored with each sample
+    SeededRandom policyRng{0};  // the human seat's own
     Game game{host, rng};
     Worker() { game.SetUnwatched(true); }
 };
 
-Outcome PlayOut(Worker& w, const GameState& state, const Board& table, uint32_t seed,
+// The sample restored as a game at rest, the move made, and the game played to its end.
+Outcome PlayOut(Worker& w, const GameSnapshot& sample, const RandomState& policyChances,
                 const Move& move) {
-    w.game.State() = state;
-    w.game.Screen() = table;
-    w.rng.Reseed(seed);
-    w.policyRng.Reseed(seed ^ 0x5bd1e995u);
+    if (!w.game.Restore(sample) || !w.policyRng.RestoreState(policyChances)) return {};
     Apply(w.game, move);
     // A long game after the pool ran out still ends at the next treat phase.
     for (int moves = 0; w.game.State().phase != PhaseGameOver && moves < 100000; ++moves)
@@ -70,12 +69,13 @@ Outcome PlayOut(Worker& w, const GameState& state, const Board& table, uint32_t 
 
 // Sample i: one draw of the hidden cards, played out after every move with the same chances.
 void RunSample(Worker& w, const HumanView& view, const std::vector<Move>& moves, uint64_t seed,
-               int i, Outcome* out) {
+               int i, GameSnapshot& sample, Outcome* out) {
     SeededRandom sampleRng(SeedOf(seed, i, 0));
-    const GameState state = SampleHidden(view, sampleRng);
-    const uint32_t playSeed = SeedOf(seed, i, 1);
+    sample.state = SampleHidden(view, sampleRng);
+    sample.random = SeededState(SeedOf(seed, i, 1));
+    const RandomState policyChances = SeededState(SeedOf(seed, i, 2));
     for (std::size_t m = 0; m < moves.size(); ++m)
-        out[m] = PlayOut(w, state, view.table, playSeed, moves[m]);
+        out[m] = PlayOut(w, sample, policyChances, moves[m]);
 }
 
 }  // namespace
@@ -100,13 +100,18 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     std::vector<Outcome> results(static_cast<std::size_t>(cap) * moves.size());
     std::vector<std::atomic<bool>> played(static_cast<std::size_t>(cap));
     std::atomic<int> next{0};
+    // The table as the human sees it, the same in every sample.
+    GameSnapshot table;
+    for (const Element& e : view.table.Elements())
+        table.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
     const auto work = [&] {
         Worker w;
+        GameSnapshot sample = table;
         for (;;) {
             const int i = next.fetch_add(1);
             if (i >= cap) return;
             if (budgeted && i >= kLeastSamples && Clock::now() >= deadline) return;
-            RunSample(w, view, moves, settings.seed, i,
+            RunSample(w, view, moves, settings.seed, i, sample,
                       &results[static_cast<std::size_t>(i) * moves.size()]);
             played[static_cast<std::size_t>(i)].store(true);
         }
@@ -147,6 +152,11 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     d.alternative = d.moves[order[1]].move;
     d.alternativeWins = d.moves[order[1]].soleWins;
     return d;
+}
+
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings) {
+    return std::async(std::launch::async,
+                      [view = std::move(view), settings] { return Decide(view, settings); });
 }
 
 }  // namespace nibble::strategy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <vector>
 
 #include "strategy/HumanView.h"
@@ -15,7 +16,7 @@ namespace nibble::strategy {
 struct EngineSettings {
     uint64_t seed = 1;
     int samples = 0;       // hidden-card samples, each played out once per move
-    double budgetMs = 40;  // used when samples is 0
+    double budgetMs = 80;  // used when samples is 0: the window's default
     int threads = 1;       // worker threads, each on games of its own
 };
 
@@ -44,5 +45,11 @@ struct Decision {
 // their own rules and the human by the fixed player. Safe to call on any thread:
 // it touches nothing but the view and its own games.
 Decision Decide(const HumanView& view, const EngineSettings& settings);
+
+// The window's way: the view is copied (ViewOf on the game's thread, a few
+// microseconds), the thinking runs on a thread of its own, and the game's
+// thread goes on pumping events and animating; it takes the decision once
+// future.wait_for(0) says it is ready, and drops it if the game has moved on.
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings);
 
 }  // namespace nibble::strategy

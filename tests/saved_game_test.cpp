@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Clickable.h"
 #include "game/Game.h"
 #include "host/VirtualHost.h"
 #include "save/SavedGame.h"
@@ -52,6 +53,25 @@ TEST(SavedGames, ReadBackAsTheSameGameAtEveryRest) {
     const SavedGameReading reading = SavedGameFromJson(SavedGameToJson(fixed));
     ASSERT_TRUE(reading.snapshot) << reading.refusal;
     EXPECT_EQ(reading.snapshot->random, fixed.random);
+}
+
+// The keyboard focus is kept on an element that takes a click in the game saved.
+TEST(SavedGames, KeepTheKeyboardFocus) {
+    for (const GameSnapshot& rest : RestsOfAGame(4)) {
+        Board board;
+        for (std::size_t i = 0; i < rest.elements.size(); ++i)
+            board.SetVisible(static_cast<ElementId>(i), rest.elements[i].visible);
+        const std::vector<ElementId> clickable = ClickableElements(rest.state, board);
+        ASSERT_FALSE(clickable.empty());
+        for (ElementId focus : {clickable.front(), clickable.back()}) {
+            const SavedGameReading reading = SavedGameFromJson(SavedGameToJson(rest, focus));
+            ASSERT_TRUE(reading.snapshot) << reading.refusal;
+            EXPECT_EQ(reading.focus, focus);
+        }
+        EXPECT_EQ(SavedGameFromJson(SavedGameToJson(rest)).focus, kNoElement);
+        EXPECT_NE(Refusal(SavedGameToJson(rest, board.Picture1)).find("keyboard focus"),
+                  std::string::npos);
+    }
 }
 
 TEST(SavedGames, AreRefusedWithTheirReason) {

@@ -136,6 +136,10 @@ TEST(EngineTest, DecidesTheSameOnAnyNumberOfThreads) {
         settings.threads = threads;
         ExpectSameDecision(one, Decide(view, settings));
     }
+    // Off the game's thread, on a copy of the view, while the game goes on.
+    auto later = DecideInBackground(view, settings);
+    Play(table.game, FixedMove(table.game));
+    ExpectSameDecision(one, later.get());
 }
 
 TEST(EngineTest, ChoosesAMoveTheGameTakes) {

@@ -58,6 +58,8 @@ std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std
             if (!playoutsGiven) o.engine.samples = 0;
         } else if (name == "--threads" && ReadInt(value, 1, 256, n)) {
             o.engine.threads = static_cast<int>(n);
+        } else if (name == "--progress" && ReadInt(value, 0, 10000000, n)) {
+            o.progressEvery = static_cast<int>(n);
         } else if (name == "--opponents" && value == "classic") {
             // The computers of the game, exactly as they play.
         } else if (name == "--opponents" && value == "engine") {
@@ -109,6 +111,12 @@ ArenaResult RunArena(const ArenaOptions& o) {
             SeatTally& t = result.seats[p];
             t.score += scores[p];
             if (scores[p] == best) ++(winners == 1 ? t.sole : t.shared);
+        }
+        if (o.progressEvery > 0 && (g + 1) % o.progressEvery == 0) {
+            // The report so far, as if the run had asked for these games only.
+            ArenaOptions sofar = o;
+            sofar.games = g + 1;
+            std::fputs(Report(sofar, result).c_str(), stderr);
         }
     }
     return result;

@@ -15,6 +15,7 @@ struct ArenaOptions {
     uint32_t seed = 1;
     bool engineYou = true;  // the engine in the human's seat, else the fixed player
     strategy::EngineSettings engine;
+    int progressEvery = 0;  // games between progress lines on stderr, 0 for none
 };
 
 // Reads the command line; nothing and a message on stderr's behalf when it is wrong.

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "nibblewick-arena: %s\nusage: nibblewick-arena [--games N] [--seed S] "
                      "[--you engine|fixed] [--playouts P | --budget-ms M] [--threads T] "
-                     "[--opponents classic]\n",
+                     "[--opponents classic] [--progress G]\n",
                      error.c_str());
         return 2;
     }
