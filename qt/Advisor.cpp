@@ -177,7 +177,7 @@ void Advisor::ShowHint(const Decision& decision) {
     hintShown_ = strategy::RestMarkOf(game_);
     shownDecision_ = decision;
     table.SetHintFrames(suggestion.framed);
-    table.PutFocusOn(suggestion.focus);
+    table.FocusOn(suggestion.focus);
     ShowLine(Reason(decision));
     helped_();
     emit HintShown();

@@ -2,16 +2,16 @@
 #include "qt/Desktop.h"
 
 #include <QCoreApplication>
-#include <QMainWindow>
 #include <QMenuBar>
 
+#include "qt/Form1.h"
 #include "qt/RulesWindow.h"
 #include "qt/SettingsDialog.h"
 #include "qt/StatisticsDialog.h"
 
 namespace nibble {
 
-Desktop::Desktop(Game& game, QMainWindow& window, const QString& folder)
+Desktop::Desktop(Game& game, Form1& window, const QString& folder)
     : game_(game),
       window_(window),
       notices_(&window),
@@ -23,7 +23,12 @@ Desktop::Desktop(Game& game, QMainWindow& window, const QString& folder)
     game_.SetSpeed(settings_.speed);
 }
 
-bool Desktop::Resume() { return resume_.RestoreInto(game_); }
+bool Desktop::Resume() {
+    ElementId focus = kNoElement;
+    if (!resume_.RestoreInto(game_, &focus)) return false;
+    window_.Table().FocusOn(focus);
+    return true;
+}
 
 void Desktop::GameStarted() { statistics_.Recorder().GameStarted(); }
 
@@ -42,7 +47,11 @@ void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
     statistics_.Recorder().GameEnded(scores);
 }
 
-void Desktop::Rested() { resume_.Rested(game_); }
+void Desktop::Rested() {
+    // The focus as the player will find it at this rest.
+    window_.Table().SyncWithBoard();
+    resume_.Rested(game_, window_.Table().FocusElement());
+}
 
 void Desktop::AddMenus() {
     QMenuBar* bar = window_.menuBar();

@@ -10,10 +10,9 @@
 #include "qt/ResumeFile.h"
 #include "qt/StatisticsFile.h"
 
-class QMainWindow;
-
 namespace nibble {
 
+class Form1;
 class RulesWindow;
 
 // What the program keeps around the game: the player's settings, statistics
@@ -23,7 +22,7 @@ class Desktop : public GameEvents {
 public:
     // Reads the settings and statistics and hands the game its speed and its
     // listener; `folder` is where the files live (empty: nowhere).
-    Desktop(Game& game, QMainWindow& window, const QString& folder);
+    Desktop(Game& game, Form1& window, const QString& folder);
 
     // Adds "オプション" and "ヘルプ" after the window's menus.
     void AddMenus();
@@ -52,7 +51,7 @@ public:
 
 private:
     Game& game_;
-    QMainWindow& window_;
+    Form1& window_;
     FileNotices notices_;
     GameSettings settings_;
     StatisticsFile statistics_;

@@ -13,8 +13,13 @@ const QString kResume = QStringLiteral("game/resume");
 
 }  // namespace
 
+QString GameSettings::FileName() {
+    return QSettings(QStringLiteral("Nibblewick"), QStringLiteral("Nibblewick")).fileName();
+}
+
 GameSettings GameSettings::Load() {
-    const QSettings stored;
+    // Named outright, so that the settings are found whatever names the application has.
+    const QSettings stored(QStringLiteral("Nibblewick"), QStringLiteral("Nibblewick"));
     GameSettings s;
     // Values out of range (an edited file) fall back to the default.
     const int speed = stored.value(kSpeed, 0).toInt();
@@ -27,10 +32,11 @@ GameSettings GameSettings::Load() {
 }
 
 void GameSettings::Store() const {
-    QSettings stored;
+    QSettings stored(QStringLiteral("Nibblewick"), QStringLiteral("Nibblewick"));
     stored.setValue(kSpeed, static_cast<int>(speed));
     stored.setValue(kLanguage, LanguageCode());
     stored.setValue(kResume, resume);
+    stored.sync();
 }
 
 QString GameSettings::LanguageCode() const {

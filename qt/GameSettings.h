@@ -18,6 +18,8 @@ struct GameSettings {
 
     static GameSettings Load();
     void Store() const;
+    // Where they are kept.
+    static QString FileName();
 
     // The translation to load: "" for the desktop's languages, "ja" or "en".
     QString LanguageCode() const;

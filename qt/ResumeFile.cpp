@@ -15,7 +15,7 @@ ResumeFile::ResumeFile(const QString& folder, FileNotices& notices)
     : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("game.json"))),
       notices_(notices) {}
 
-bool ResumeFile::RestoreInto(Game& game) {
+bool ResumeFile::RestoreInto(Game& game, ElementId* focus) {
     if (!enabled_ || path_.isEmpty() || !QFileInfo::exists(path_)) return false;
     QByteArray bytes;
     QString refusal;
@@ -28,6 +28,7 @@ bool ResumeFile::RestoreInto(Game& game) {
             // A game that had ended is not resumed: the start is the title, as always.
             if (read.snapshot->state.phase == PhaseGameOver) return false;
             if (game.Restore(*read.snapshot)) {
+                *focus = read.focus;
                 written_ = bytes.toStdString();
                 return true;
             }
@@ -43,9 +44,9 @@ bool ResumeFile::RestoreInto(Game& game) {
     return false;
 }
 
-void ResumeFile::Rested(const Game& game) {
+void ResumeFile::Rested(const Game& game, ElementId focus) {
     if (!enabled_ || !writable_ || path_.isEmpty()) return;
-    std::string json = SavedGameToJson(game.Snapshot());
+    std::string json = SavedGameToJson(game.Snapshot(), focus);
     if (json == written_) return;
     const QString why = WriteAtomically(path_, QByteArray::fromStdString(json));
     if (!why.isEmpty()) {

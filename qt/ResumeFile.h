@@ -5,6 +5,7 @@
 #include <string>
 
 #include "qt/DataFiles.h"
+#include "screen/Board.h"
 
 namespace nibble {
 
@@ -18,12 +19,12 @@ class ResumeFile {
 public:
     ResumeFile(const QString& folder, FileNotices& notices);
 
-    // At start: puts the saved unfinished game on the table. False, with the
-    // game untouched, when there is none to resume (no file, a finished game,
-    // or one that cannot be used).
-    bool RestoreInto(Game& game);
+    // At start: puts the saved unfinished game on the table and tells where the
+    // keyboard focus was. False, with the game untouched, when there is none to
+    // resume (no file, a finished game, or one that cannot be used).
+    bool RestoreInto(Game& game, ElementId* focus);
     // The game waits for the player: written when it changed since the last write.
-    void Rested(const Game& game);
+    void Rested(const Game& game, ElementId focus);
     // The game was left for the title: there is nothing to resume any more.
     void Left();
 

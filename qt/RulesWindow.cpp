@@ -31,7 +31,7 @@ const char kRulesJa[] = R"(
 <h2>カード</h2>
 <p>山札は100枚。5種類のお菓子が20枚ずつあります。</p>
 <p><img src="nibble:kind0" alt="青いぐるぐるキャンディー"> <img src="nibble:kind1" alt="三色だんご"> <img src="nibble:kind2" alt="板チョコ"> <img src="nibble:kind3" alt="ピンクのマカロン"> <img src="nibble:kind4" alt="紫の角砂糖菓子"></p>
-<p>真ん中の列がフィールドです。裏向きの山が山札（プール）です。<img src="nibble:back" alt="カードの裏（山札）"></p>
+<table cellpadding="4"><tr><td><img src="nibble:back" alt="カードの裏（山札）"></td><td valign="middle">真ん中の列がフィールドです。裏向きの山が山札（プール）です。</td></tr></table>
 <h2>はじめに</h2>
 <p>全員に6枚ずつ配られます。そのうち1枚を「キープ」として脇に置きます（カードをクリックして選び、OK）。キープは最後にだけ数えます。コンピューターのキープは最後まで伏せられています。</p>
 <h2>ふつうのターン</h2>
@@ -39,10 +39,10 @@ const char kRulesJa[] = R"(
 <h2>「Treat Me!」</h2>
 <p>山札を引くかわりに「Treat Me!」を宣言できます。フィールドに4種類以上あるときは、宣言した人が3種類を選んで残し、ほかは食べられてしまいます。</p>
 <p>宣言した人から順に、全員がひそかに「ターゲット」（フィールドのお菓子の種類）と「アクション」を1つずつ選びます。</p>
-<ul>
-<li><img src="nibble:action0" alt="家の形のクッキーのカード"> 家の形のクッキー：ターゲットのお菓子をフィールドから全部もらいます。</li>
-<li><img src="nibble:action1" alt="ジンジャーブレッドマンのカード"> ジンジャーブレッドマン：先に公開された人のうち、同じターゲットを選んだ人から奪います。自分がその人と同じ枚数以上持っていれば1枚、少なければ、相手がクッキーなら3枚、ジンジャーブレッドマンなら2枚です。</li>
-</ul>
+<table cellpadding="4">
+<tr><td><img src="nibble:action0" alt="家の形のクッキーのカード"></td><td valign="middle">家の形のクッキー：ターゲットのお菓子をフィールドから全部もらいます。</td></tr>
+<tr><td><img src="nibble:action1" alt="ジンジャーブレッドマンのカード"></td><td valign="middle">ジンジャーブレッドマン：先に公開された人のうち、同じターゲットを選んだ人から奪います。自分がその人と同じ枚数以上持っていれば1枚、少なければ、相手がクッキーなら3枚、ジンジャーブレッドマンなら2枚です。</td></tr>
+</table>
 <p>選択は宣言した人から順に公開され、その場で実行されます。だれも取らなかったフィールドのカードは食べられます。</p>
 <h2>得点</h2>
 <p>お菓子の種類ごとに、自分の枚数以下しか持っていない人全員（自分も含む）の枚数がもらえます。いちばん多く集めたお菓子は、ほかの人の分まで得点になります。</p>
@@ -58,7 +58,7 @@ const char kRulesEn[] = R"(
 <h2>The cards</h2>
 <p>The deck holds 100 cards: 20 of each of five sweets.</p>
 <p><img src="nibble:kind0" alt="a blue swirl lollipop"> <img src="nibble:kind1" alt="rice dumplings on a skewer"> <img src="nibble:kind2" alt="a chocolate bar"> <img src="nibble:kind3" alt="a pink macaron"> <img src="nibble:kind4" alt="purple cube sweets"></p>
-<p>The row in the middle is the Field. The face-down stack is the pool. <img src="nibble:back" alt="a card back: the pool"></p>
+<table cellpadding="4"><tr><td><img src="nibble:back" alt="a card back: the pool"></td><td valign="middle">The row in the middle is the Field. The face-down stack is the pool.</td></tr></table>
 <h2>Setting up</h2>
 <p>Everyone is dealt six cards and sets one of them aside as a keep card (click a card, then OK). Keep cards count only at the end; the computers' keep cards stay face down until then.</p>
 <h2>A normal turn</h2>
@@ -66,10 +66,10 @@ const char kRulesEn[] = R"(
 <h2>"Treat Me!"</h2>
 <p>Instead of drawing you may call "Treat Me!". If the Field holds four kinds or more, the caller keeps three of them; the rest is eaten.</p>
 <p>Starting with the caller, everyone secretly picks a Target (a Field kind) and one of two Actions:</p>
-<ul>
-<li><img src="nibble:action0" alt="the house-shaped cookie card"> The house-shaped cookie takes every Field card of the Target.</li>
-<li><img src="nibble:action1" alt="the gingerbread man card"> The gingerbread man snatches from every player revealed earlier with the same Target: 1 card if you already hold at least as many as they do; if you hold fewer, 3 from a player who chose the cookie and 2 from one who chose the gingerbread man.</li>
-</ul>
+<table cellpadding="4">
+<tr><td><img src="nibble:action0" alt="the house-shaped cookie card"></td><td valign="middle">The house-shaped cookie takes every Field card of the Target.</td></tr>
+<tr><td><img src="nibble:action1" alt="the gingerbread man card"></td><td valign="middle">The gingerbread man snatches from every player revealed earlier with the same Target: 1 card if you already hold at least as many as they do; if you hold fewer, 3 from a player who chose the cookie and 2 from one who chose the gingerbread man.</td></tr>
+</table>
 <p>The choices are revealed and carried out in order from the caller. Whatever nobody took from the Field is eaten.</p>
 <h2>Scoring</h2>
 <p>For each kind, you score the cards of every player (yourself included) who holds no more of that kind than you do. The kind you lead in scores the others' cards too.</p>

@@ -68,7 +68,9 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
     auto* y = new QValueAxis;
     y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
     y->setLabelFormat(QStringLiteral("%d"));
-    y->setRange(0, (most + 9) / 10 * 10);
+    const int top = (most + 9) / 10 * 10;
+    y->setRange(0, top);
+    y->setTickCount(top / 10 + 1);  // a line every ten points
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -190,6 +192,9 @@ void StatisticsDialog::Fill() {
     figures_->resizeColumnsToContents();
     figures_->horizontalHeader()->setStretchLastSection(true);
     figures_->setCurrentCell(0, 0);
+    // Every figure shows at once, without scrolling.
+    figures_->setMinimumHeight(figures_->verticalHeader()->length() +
+                               figures_->horizontalHeader()->height() + 2 * figures_->frameWidth());
 
     if (chart_ != nullptr) {
         chartPlace_->removeWidget(chart_);

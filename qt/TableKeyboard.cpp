@@ -39,7 +39,7 @@ void TableView::SyncWithBoard() {
     emit Synced();
 }
 
-void TableView::PutFocusOn(ElementId id) {
+void TableView::FocusOn(ElementId id) {
     SyncWithBoard();
     const ElementId before = FocusElement();
     focus_.Put(ChainNow(), id);

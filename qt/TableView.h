@@ -54,8 +54,9 @@ public:
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
     // Puts the keyboard focus on an element that takes a click now, and the
-    // window's focus on the table.
-    void PutFocusOn(ElementId id);
+    // window's focus on the table: where a hint shows its move, or where a game
+    // left unfinished opens again as it was.
+    void FocusOn(ElementId id);
     // The elements a hint frames, drawn over the table; none clears them. The
     // Board and the game know nothing of them.
     void SetHintFrames(std::vector<ElementId> ids);

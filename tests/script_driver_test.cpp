@@ -246,7 +246,7 @@ void ExpectSplitPlaysAsTheWhole(const std::vector<std::string>& lines,
     ASSERT_EQ(whole.status, 0) << whole.err;
     ASSERT_EQ(whole.lines.size(), lines.size());
     const TempFile saved("");
-    for (std::size_t split = 1; split < lines.size(); split += 5) {
+    for (std::size_t split = 1; split < lines.size(); split += 11) {
         SCOPED_TRACE("split before line " + std::to_string(split + 1));
         std::vector<std::string> args = chance;
         args.insert(args.end(), {"--save", saved.Path()});

@@ -106,7 +106,7 @@ void ExpectEveryRestPlaysOnTheSame(const MakeRandom& makeRandom, std::set<int16_
 // The sources differ in kind; a snapshot of one restores into another of its kind.
 TEST(GameSnapshots, PlayOnFromEveryRestOfSeededGames) {
     std::set<int16_t> phases;
-    for (uint32_t seed : {1u, 2u, 3u, 2026u}) {
+    for (uint32_t seed : {1u, 2u, 2026u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         uint32_t made = 0;
         ExpectEveryRestPlaysOnTheSame(

@@ -15,14 +15,15 @@ export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config
 mkdir -p "$XDG_DATA_HOME/Nibblewick"
 cp tests/fuzz/statistics-corpus/sample.json "$XDG_DATA_HOME/Nibblewick/statistics.json"
 
-# Grabs the front window (a dialog or the rules) into $out/$1.
-front() {
+# Grabs the window named $1 into $out/$2.
+named() {
   local w
-  w=$(xdotool getactivewindow)
+  w=$(xdotool search --name "^$1\$" | tail -1)
+  [ -n "$w" ] || { echo "no window named $1" >&2; return 1; }
   eval "$(xdotool getwindowgeometry --shell "$w")"
   import -window root +repage /tmp/nibblewick-desktop.png
-  convert /tmp/nibblewick-desktop.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$1"
-  echo "saved $out/$1"
+  convert /tmp/nibblewick-desktop.png -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$2"
+  echo "saved $out/$2"
 }
 
 # Closed at the human's turn, and started again.
@@ -52,25 +53,28 @@ sleep 1
 rm -f "$XDG_DATA_HOME/Nibblewick/game.json"
 
 for lang in ja en; do
-  (
-    suffix=""
-    [ "$lang" = en ] && suffix="-en"
-    export LANGUAGE=$lang LANG=C.UTF-8 LC_ALL=C.UTF-8
-    [ "$lang" = en ] && export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
-    source tools/xvfb-window.sh :94
-    xdotool key --window "$window" alt+o
-    sleep 0.5
-    xdotool key s
-    sleep 2
-    front "statistics$suffix.png"
-    xdotool key Escape
-    sleep 0.5
-    xdotool key F1
-    sleep 2
-    front "rules$suffix.png"
-    xdotool key Escape
-    sleep 0.5
-    kill $game $xvfb 2>/dev/null || true
-    wait 2>/dev/null || true
-  )
+  for shot in statistics rules; do
+    (
+      suffix=""
+      export LANGUAGE=$lang LANG=C.UTF-8 LC_ALL=C.UTF-8
+      if [ "$lang" = en ]; then
+        suffix="-en"
+        export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+      fi
+      source tools/xvfb-window.sh :94
+      xdotool windowfocus --sync "$window" 2>/dev/null || true
+      sleep 0.5
+      if [ $shot = statistics ]; then
+        xdotool key --delay 300 alt+o s
+        sleep 3
+        [ $lang = ja ] && named "成績" "statistics.png" || named "Statistics" "statistics-en.png"
+      else
+        xdotool key F1
+        sleep 3
+        [ $lang = ja ] && named "遊び方" "rules.png" || named "How to Play" "rules-en.png"
+      fi
+      kill $game $xvfb 2>/dev/null || true
+    )
+    sleep 1
+  done
 done

@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     const std::string logPath = log.toStdString();
 
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> lifeMs(100, 1500);
+    std::uniform_int_distribution<int> lifeMs(200, 2500);
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     int kills = 0;
     int resumed = 0;

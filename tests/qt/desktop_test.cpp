@@ -172,6 +172,8 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     t.desktop.ApplySettings(chosen);
     EXPECT_EQ(t.game.GameSpeed(), pacing::Speed::Instant);
     EXPECT_EQ(GameSettings::Load(), chosen);
+    EXPECT_TRUE(QFileInfo::exists(GameSettings::FileName()))
+        << GameSettings::FileName().toStdString();
     t.desktop.ApplySettings(GameSettings{});
     EXPECT_EQ(GameSettings::Load(), GameSettings{});
     QStandardPaths::setTestModeEnabled(false);
@@ -205,14 +207,18 @@ void PlayToYourTurn(DesktopTable& t, int turns) {
 TEST(Resume, OpensOnTheGameLeftUnfinished) {
     QTemporaryDir dir;
     GameSnapshot left;
+    ElementId focus = kNoElement;
     {
         DesktopTable t(dir.path());
         PlayToYourTurn(t, 3);
         left = t.game.Snapshot();
+        focus = t.window.Table().FocusElement();
     }
     DesktopTable again(dir.path());
     ASSERT_TRUE(again.desktop.Resume());
     EXPECT_EQ(again.game.Snapshot(), left);
+    EXPECT_NE(focus, kNoElement);
+    EXPECT_EQ(again.window.Table().FocusElement(), focus);
     EXPECT_FALSE(again.game.Screen().IsVisible(again.game.Screen().picTitle));
     EXPECT_TRUE(again.game.AtRest());
     EXPECT_TRUE(again.desktop.Notices().Said().isEmpty());
@@ -221,6 +227,30 @@ TEST(Resume, OpensOnTheGameLeftUnfinished) {
     DesktopTable third(dir.path());
     EXPECT_FALSE(third.desktop.Resume());
     EXPECT_TRUE(third.game.Screen().IsVisible(third.game.Screen().picTitle));
+}
+
+// The keyboard focus comes back where it was, not where a new rest would put it.
+TEST(Resume, KeepsTheKeyboardFocus) {
+    QTemporaryDir dir;
+    ElementId card = kNoElement;
+    {
+        DesktopTable t(dir.path());
+        t.game.Click(t.game.Screen().cmdStart);
+        // The last of the player's cards: never where a new rest puts the focus.
+        const std::vector<ElementId> clickable = t.window.Table().ClickableNow();
+        for (ElementId id : clickable)
+            if (t.game.Screen()[id].baseName == "picCard") card = id;
+        ASSERT_NE(card, kNoElement);
+        t.window.Table().FocusOn(card);
+        ASSERT_EQ(t.window.Table().FocusElement(), card);
+        t.game.Click(card);  // the keep card framed: a rest, saved
+    }
+    DesktopTable again(dir.path());
+    ASSERT_TRUE(again.desktop.Resume());
+    EXPECT_EQ(again.game.State().phase, PhaseKeepChoice);
+    EXPECT_TRUE(again.game.Screen().IsVisible(
+        again.game.Screen().imgKeepSelect[again.game.Screen()[card].index]));
+    EXPECT_EQ(again.window.Table().FocusElement(), card);
 }
 
 // A finished game, or resuming turned off: the start is the title, as always.

@@ -44,8 +44,11 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     ASSERT_TRUE(qEnvironmentVariableIsSet("NIBBLE_EXPECT_LANGUAGE"));
     Form1& window = LanguageTestApp().Window();
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), (Said{"メニュー", "Menu"}.Expected()));
+    EXPECT_EQ(menus[1]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
+    EXPECT_EQ(menus[2]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
+    EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), (Said{"遊び方", "How to Play"}.Expected()));
     const QList<QAction*> items = menus[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), (Said{"タイトル", "Title"}.Expected()));
