@@ -48,7 +48,15 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_EQ(menus[0]->text(), (Said{"メニュー", "Menu"}.Expected()));
     EXPECT_EQ(menus[1]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
     EXPECT_EQ(menus[2]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
-    EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), (Said{"遊び方", "How to Play"}.Expected()));
+    // "ヘルプ": the computer's help, then the rules and the version.
+    const QList<QAction*> help = menus[2]->menu()->actions();
+    ASSERT_EQ(help.size(), 5);
+    EXPECT_EQ(help[0]->text(), (Said{"ヒント", "Hint"}.Expected()));
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_H));
+    EXPECT_EQ(help[1]->text(), (Said{"おまかせプレイ", "Play for Me"}.Expected()));
+    EXPECT_EQ(help[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(help[2]->isSeparator());
+    EXPECT_EQ(help[3]->text(), (Said{"遊び方", "How to Play"}.Expected()));
     const QList<QAction*> items = menus[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), (Said{"タイトル", "Title"}.Expected()));
