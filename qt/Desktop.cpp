@@ -30,10 +30,14 @@ bool Desktop::Resume() {
     return true;
 }
 
-void Desktop::GameStarted() { statistics_.Recorder().GameStarted(); }
+void Desktop::GameStarted() {
+    statistics_.Recorder().GameStarted();
+    statistics_.Write();
+}
 
 void Desktop::TitleShown() {
     statistics_.Recorder().TitleShown();
+    statistics_.WriteIfChanged();
     resume_.Left();
 }
 
@@ -45,9 +49,11 @@ void Desktop::CardsSnatched(int from, int to, int count) {
 
 void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
     statistics_.Recorder().GameEnded(scores);
+    statistics_.Write();
 }
 
 void Desktop::Rested() {
+    statistics_.WriteIfChanged();
     // The focus as the player will find it at this rest.
     window_.Table().SyncWithBoard();
     resume_.Rested(game_, window_.Table().FocusElement());

@@ -11,7 +11,7 @@ StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
     : path_(folder.isEmpty() ? QString()
                              : QDir(folder).filePath(QStringLiteral("statistics.json"))),
       notices_(notices),
-      recorder_(statistics_, [this] { Write(); }) {
+      recorder_(statistics_, [this] { changed_ = true; }) {
     QByteArray bytes;
     if (path_.isEmpty() || !QFileInfo::exists(path_)) return;
     QString refusal;
@@ -43,6 +43,7 @@ void StatisticsFile::Reset() {
 }
 
 bool StatisticsFile::Write() {
+    changed_ = false;
     if (path_.isEmpty() || !writable_) return false;
     const QString why =
         WriteAtomically(path_, QByteArray::fromStdString(WriteStatistics(statistics_)));

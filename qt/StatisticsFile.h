@@ -9,7 +9,9 @@
 namespace nibble {
 
 // The player's statistics in the game's folder, kept up to date from the game's
-// events: every change is written at once, atomically. A file that cannot be
+// events and written atomically: a game's start and end at once, what happens
+// within a game when it next waits for the player, so that no write holds up
+// a card in flight. A file that cannot be
 // read is moved aside and said once; counting starts afresh.
 class StatisticsFile {
 public:
@@ -26,6 +28,10 @@ public:
     void Reset();
     // Writes the statistics now; false when they could not be written.
     bool Write();
+    // Writes them if they changed since the last write.
+    void WriteIfChanged() {
+        if (changed_) Write();
+    }
 
     QString Path() const { return path_; }
 
@@ -35,6 +41,7 @@ private:
     Statistics statistics_;
     StatisticsRecorder recorder_;
     bool writable_ = true;  // false while an unusable file could not be moved aside
+    bool changed_ = false;  // since the last write
 };
 
 }  // namespace nibble
