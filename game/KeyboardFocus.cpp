@@ -44,6 +44,10 @@ void KeyboardFocus::Choose(const FocusChain& chain, ElementId id) {
     focus_ = id;
 }
 
+void KeyboardFocus::Place(const FocusChain& chain, ElementId element) {
+    if (chain.Has(element)) Choose(chain, element);
+}
+
 void KeyboardFocus::MoveAlongChain(const FocusChain& chain, int step) {
     Follow(chain);
     const std::vector<ElementId>& elements = chain.elements;
@@ -88,10 +92,6 @@ void KeyboardFocus::Clicked(const FocusChain& chain, ElementId element) {
         return;
     }
     Choose(chain, clicked);
-}
-
-void KeyboardFocus::Put(const FocusChain& chain, ElementId element) {
-    if (chain.Has(element)) Choose(chain, element);
 }
 
 }  // namespace nibble

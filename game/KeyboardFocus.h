@@ -49,9 +49,9 @@ public:
     // the player was doing, and OK turns into another button: the focus leaves
     // it, to be placed afresh once the game rests.
     void Clicked(const FocusChain& chain, ElementId element);
-    // Puts the focus on an element that takes a click now, as if the player had
-    // moved it there (a hint shows its move this way); anything else changes nothing.
-    void Put(const FocusChain& chain, ElementId element);
+    // Puts the focus on the element, as the player's own choice, when it takes a
+    // click now (a game opened again as it was left).
+    void Place(const FocusChain& chain, ElementId element);
 
 private:
     ElementId SafeDefault(const FocusChain& chain) const;

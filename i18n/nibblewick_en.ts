@@ -461,160 +461,229 @@
 </context>
 <context>
     <name>TableAccessible</name>
+    <message numerus="yes">
+        <source>フィールド：%1、%n枚、選択中</source>
+        <translation>
+            <numerusform>Field: %1, %n card, selected</numerusform>
+            <numerusform>Field: %1, %n cards, selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールド：%1、%n枚</source>
+        <translation>
+            <numerusform>Field: %1, %n card</numerusform>
+            <numerusform>Field: %1, %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたのカード：%1、%n枚、選択中</source>
+        <translation>
+            <numerusform>Your card: %1, %n card, selected</numerusform>
+            <numerusform>Your card: %1, %n cards, selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたのカード：%1、%n枚</source>
+        <translation>
+            <numerusform>Your card: %1, %n card</numerusform>
+            <numerusform>Your card: %1, %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1のカード：%2、%n枚</source>
+        <translation>
+            <numerusform>%1&apos;s card: %2, %n card</numerusform>
+            <numerusform>%1&apos;s card: %2, %n cards</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>lollipop</source>
+        <source>ペロペロキャンディ</source>
         <translation>lollipop</translation>
     </message>
     <message>
-        <source>rice dumplings</source>
+        <source>三色だんご</source>
         <translation>rice dumplings</translation>
     </message>
     <message>
-        <source>chocolate</source>
+        <source>チョコレート</source>
         <translation>chocolate</translation>
     </message>
     <message>
-        <source>macaron</source>
+        <source>マカロン</source>
         <translation>macaron</translation>
     </message>
     <message>
-        <source>jelly cubes</source>
+        <source>キューブゼリー</source>
         <translation>jelly cubes</translation>
     </message>
     <message>
-        <source>cookie house</source>
+        <source>おうちクッキー</source>
         <translation>cookie house</translation>
     </message>
     <message>
-        <source>gingerbread man</source>
+        <source>ジンジャーマン</source>
         <translation>gingerbread man</translation>
     </message>
     <message>
-        <source>Field: %1, %2, selected</source>
-        <translation>Field: %1, %2, selected</translation>
+        <source>あなた</source>
+        <translation>You</translation>
     </message>
     <message>
-        <source>Field: %1, %2</source>
-        <translation>Field: %1, %2</translation>
-    </message>
-    <message>
-        <source>Your card: %1, %2, selected</source>
-        <translation>Your card: %1, %2, selected</translation>
-    </message>
-    <message>
-        <source>Your card: %1, %2</source>
-        <translation>Your card: %1, %2</translation>
-    </message>
-    <message>
-        <source>%1&apos;s card: %2, %3</source>
-        <translation>%1&apos;s card: %2, %3</translation>
+        <source>山札</source>
+        <translation>Pool</translation>
     </message>
     <message numerus="yes">
-        <source>Pool, %n cards</source>
+        <source>山札、%n枚</source>
         <translation>
             <numerusform>Pool, %n card</numerusform>
             <numerusform>Pool, %n cards</numerusform>
         </translation>
     </message>
     <message>
-        <source>Action: cookie house, selected</source>
-        <translation>Action: cookie house, selected</translation>
+        <source>アクション：%1、選択中</source>
+        <translation>Action: %1, selected</translation>
     </message>
     <message>
-        <source>Action: cookie house</source>
-        <translation>Action: cookie house</translation>
+        <source>アクション：%1</source>
+        <translation>Action: %1</translation>
     </message>
     <message>
-        <source>Action: gingerbread man, selected</source>
-        <translation>Action: gingerbread man, selected</translation>
-    </message>
-    <message>
-        <source>Action: gingerbread man</source>
-        <translation>Action: gingerbread man</translation>
-    </message>
-    <message>
-        <source>Your keep card: %1</source>
+        <source>あなたのキープカード：%1</source>
         <translation>Your keep card: %1</translation>
     </message>
     <message>
-        <source>Your keep card, face down</source>
+        <source>あなたのキープカード（裏向き）</source>
         <translation>Your keep card, face down</translation>
     </message>
     <message>
-        <source>%1&apos;s keep card: %2</source>
+        <source>%1のキープカード：%2</source>
         <translation>%1&apos;s keep card: %2</translation>
     </message>
     <message>
-        <source>%1&apos;s keep card, face down</source>
+        <source>%1のキープカード（裏向き）</source>
         <translation>%1&apos;s keep card, face down</translation>
     </message>
     <message>
-        <source>Your Target: %1</source>
+        <source>あなたのターゲット：%1</source>
         <translation>Your Target: %1</translation>
     </message>
     <message>
-        <source>Your Target, face down</source>
+        <source>あなたのターゲット（裏向き）</source>
         <translation>Your Target, face down</translation>
     </message>
     <message>
-        <source>%1&apos;s Target: %2</source>
+        <source>%1のターゲット：%2</source>
         <translation>%1&apos;s Target: %2</translation>
     </message>
     <message>
-        <source>%1&apos;s Target, face down</source>
+        <source>%1のターゲット（裏向き）</source>
         <translation>%1&apos;s Target, face down</translation>
     </message>
     <message>
-        <source>Your Action: %1</source>
+        <source>あなたのアクション：%1</source>
         <translation>Your Action: %1</translation>
     </message>
     <message>
-        <source>Your Action, face down</source>
+        <source>あなたのアクション（裏向き）</source>
         <translation>Your Action, face down</translation>
     </message>
     <message>
-        <source>%1&apos;s Action: %2</source>
+        <source>%1のアクション：%2</source>
         <translation>%1&apos;s Action: %2</translation>
     </message>
     <message>
-        <source>%1&apos;s Action, face down</source>
+        <source>%1のアクション（裏向き）</source>
         <translation>%1&apos;s Action, face down</translation>
     </message>
     <message>
-        <source>Your score: %1</source>
+        <source>あなたの得点：%1</source>
         <translation>Your score: %1</translation>
     </message>
     <message>
-        <source>%1&apos;s score: %2</source>
+        <source>%1の得点：%2</source>
         <translation>%1&apos;s score: %2</translation>
     </message>
     <message>
-        <source>Stage: Set Up</source>
+        <source>ステージ：セットアップ</source>
         <translation>Stage: Set Up</translation>
     </message>
     <message>
-        <source>Stage: Normal Turn</source>
+        <source>ステージ：ノーマルターン</source>
         <translation>Stage: Normal Turn</translation>
     </message>
     <message>
-        <source>Stage: Treat Me!</source>
+        <source>ステージ：Treat Me!</source>
         <translation>Stage: Treat Me!</translation>
     </message>
     <message>
-        <source>Stage: Game End</source>
+        <source>ステージ：ゲームエンド</source>
         <translation>Stage: Game End</translation>
     </message>
     <message>
-        <source>Takes all the Field cards of your Target.</source>
+        <source>山札はもうありません。フィールドのお菓子を1種類選ぶと、その種類がフィールドに1枚増えます。Treat Me!を呼ぶこともできます。</source>
+        <translation>The pool is empty: choose a Field kind to add one card of it to the Field, or call Treat Me!.</translation>
+    </message>
+    <message>
+        <source>ターゲットのお菓子をフィールドから全部取ります。</source>
         <translation>Takes all the Field cards of your Target.</translation>
     </message>
     <message>
-        <source>Snatches cards of your Target from the players revealed before you with the same Target.</source>
+        <source>同じターゲットを選んで先に公開されたプレイヤーから、ターゲットのお菓子をうばいます。</source>
         <translation>Snatches cards of your Target from the players revealed before you with the same Target.</translation>
     </message>
     <message>
-        <source>Table</source>
+        <source>テーブル</source>
         <translation>Table</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールドに残った%1（%n枚）が食べられました。</source>
+        <translation>
+            <numerusform>%n %1 left on the Field is eaten.</numerusform>
+            <numerusform>%n %1 left on the Field are eaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1：ターゲットは%2、アクションは%3。</source>
+        <translation>%1: Target %2, Action %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールドに%1が出ました（%n枚）。</source>
+        <translation>
+            <numerusform>%1 turns up on the Field, %n now.</numerusform>
+            <numerusform>%1 turns up on the Field, %n now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたはフィールドから%1を%n枚取りました。</source>
+        <translation>
+            <numerusform>You take %n %1 from the Field.</numerusform>
+            <numerusform>You take %n %1 from the Field.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1がフィールドから%2を%n枚取りました。</source>
+        <translation>
+            <numerusform>%1 takes %n %2 from the Field.</numerusform>
+            <numerusform>%1 takes %n %2 from the Field.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたは%1から%2を%n枚うばいました。</source>
+        <translation>
+            <numerusform>You snatch %n %2 from %1.</numerusform>
+            <numerusform>You snatch %n %2 from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1が%2から%3を%n枚うばいました。</source>
+        <translation>
+            <numerusform>%1 snatches %n %3 from %2.</numerusform>
+            <numerusform>%1 snatches %n %3 from %2.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

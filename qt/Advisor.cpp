@@ -178,7 +178,11 @@ void Advisor::ShowHint(const Decision& decision) {
     shownDecision_ = decision;
     table.SetHintFrames(suggestion.framed);
     table.FocusOn(suggestion.focus);
-    ShowLine(Reason(decision));
+    if (!table.hasFocus())
+        table.setFocus(Qt::OtherFocusReason);  // its focus-in tells screen readers
+    const QString reason = Reason(decision);
+    ShowLine(reason);
+    table.Tell(reason);  // spoken as the table's news
     helped_();
     emit HintShown();
 }

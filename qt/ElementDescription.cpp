@@ -7,14 +7,14 @@
 #include "game/ClickTarget.h"
 #include "model/GameState.h"
 #include "qt/PlayerTexts.h"
+#include "rules/StatusText.h"
 
 namespace nibble {
 
 namespace {
 
-// The texts a player hears are translated in the context "TableAccessible".
-QString Translated(const char* source) {
-    return QCoreApplication::translate("TableAccessible", source);
+QString Tr(const char* source, int n = -1) {
+    return QCoreApplication::translate(kAccessibleContext, source, nullptr, n);
 }
 
 template <std::size_t N>
@@ -23,59 +23,69 @@ int IndexIn(const std::array<ElementId, N>& elements, ElementId id) {
     return at == elements.end() ? -1 : static_cast<int>(at - elements.begin());
 }
 
-// What a card's face shows, as a player would say it; empty for a card back.
-QString FaceName(Picture picture) {
-    switch (picture) {
-        case Picture::Kind0:
-            return QCoreApplication::translate("TableAccessible", "lollipop");
-        case Picture::Kind1:
-            return QCoreApplication::translate("TableAccessible", "rice dumplings");
-        case Picture::Kind2:
-            return QCoreApplication::translate("TableAccessible", "chocolate");
-        case Picture::Kind3:
-            return QCoreApplication::translate("TableAccessible", "macaron");
-        case Picture::Kind4:
-            return QCoreApplication::translate("TableAccessible", "jelly cubes");
-        case Picture::Action0:
-            return QCoreApplication::translate("TableAccessible", "cookie house");
-        case Picture::Action1:
-            return QCoreApplication::translate("TableAccessible", "gingerbread man");
-        default:
-            return {};
-    }
+QString PlayerName(const Board& b, int player) {
+    return QString::fromStdString(b.Caption(b.lblName[player]));
 }
 
-QString PlayerName(const Board& b, int player) { return CaptionText(b, b.lblName[player]); }
+// The number a count label shows; a count is read only while it is on show.
+int Count(const Board& b, ElementId label) {
+    return QString::fromStdString(b.Caption(label)).toInt();
+}
 
 // A player's card at one of their places, face up or face down.
 QString PlaceName(const Board& b, int player, Picture picture, const char* yoursFaceUp,
                   const char* yoursFaceDown, const char* theirsFaceUp, const char* theirsFaceDown) {
     const QString face = FaceName(picture);
-    if (player == 0)
-        return face.isEmpty() ? Translated(yoursFaceDown) : Translated(yoursFaceUp).arg(face);
+    if (player == 0) return face.isEmpty() ? Tr(yoursFaceDown) : Tr(yoursFaceUp).arg(face);
     const QString name = PlayerName(b, player);
-    return face.isEmpty() ? Translated(theirsFaceDown).arg(name)
-                          : Translated(theirsFaceUp).arg(name, face);
+    return face.isEmpty() ? Tr(theirsFaceDown).arg(name) : Tr(theirsFaceUp).arg(name, face);
 }
 
 QString CardName(const Board& b, int cell, bool framed) {
     const QString face = FaceName(b.PictureOf(b.picCard[cell]));
-    const QString count = CaptionText(b, b.lblCard[cell]);
+    const int count = Count(b, b.lblCard[cell]);
     const int row = cell / kKinds;
     if (row == kFieldRow)
-        return (framed ? QCoreApplication::translate("TableAccessible", "Field: %1, %2, selected")
-                       : QCoreApplication::translate("TableAccessible", "Field: %1, %2"))
-            .arg(face, count);
+        return (framed ? Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "フィールド：%1、%n枚、選択中"),
+                            count)
+                       : Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "フィールド：%1、%n枚"), count))
+            .arg(face);
     if (row == 0)
         return (framed
-                    ? QCoreApplication::translate("TableAccessible", "Your card: %1, %2, selected")
-                    : QCoreApplication::translate("TableAccessible", "Your card: %1, %2"))
-            .arg(face, count);
-    return QCoreApplication::translate("TableAccessible", "%1's card: %2, %3")
-        .arg(PlayerName(b, row), face, count);
+                    ? Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "あなたのカード：%1、%n枚、選択中"),
+                         count)
+                    : Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "あなたのカード：%1、%n枚"), count))
+            .arg(face);
+    return Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "%1のカード：%2、%n枚"), count)
+        .arg(PlayerName(b, row), face);
 }
 
 }  // namespace
+
+QString FaceName(Picture picture) {
+    switch (picture) {
+        case Picture::Kind0:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ペロペロキャンディ"));
+        case Picture::Kind1:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "三色だんご"));
+        case Picture::Kind2:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "チョコレート"));
+        case Picture::Kind3:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "マカロン"));
+        case Picture::Kind4:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "キューブゼリー"));
+        case Picture::Action0:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "おうちクッキー"));
+        case Picture::Action1:
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ジンジャーマン"));
+        default:
+            return {};
+    }
+}
+
+QString SpokenPlayer(const Board& b, int player) {
+    return player == 0 ? Tr(QT_TRANSLATE_NOOP("TableAccessible", "あなた")) : PlayerName(b, player);
+}
 
 bool IsFramed(const Board& b, ElementId id) {
     if (const int cell = IndexIn(b.picCard, id); cell >= 0) {
@@ -111,69 +121,70 @@ QString AccessibleName(const Board& b, ElementId id) {
     if (id == b.cmdStart || id == b.cmdEnd || id == b.cmdOk || id == b.Label1 || id == b.lblFoot)
         return CaptionText(b, id);
     if (id == b.Picture1) return QStringLiteral("Nibblewick");
-    if (id == b.picPool)
-        return QCoreApplication::translate("TableAccessible", "Pool, %n cards", nullptr,
-                                           CaptionText(b, b.lblPool).toInt());
+    if (id == b.picPool) {
+        // The count is said only while the table shows it.
+        if (!b.IsShowing(b.lblPool)) return Tr(QT_TRANSLATE_NOOP("TableAccessible", "山札"));
+        return Tr(QT_TRANSLATE_N_NOOP("TableAccessible", "山札、%n枚"), Count(b, b.lblPool));
+    }
     if (const int cell = IndexIn(b.picCard, id); cell >= 0)
         return CardName(b, cell, IsFramed(b, id));
-    if (const int a = IndexIn(b.picActionArea, id); a >= 0) {
-        const bool framed = IsFramed(b, id);
-        if (a == ActionField)
-            return framed ? QCoreApplication::translate("TableAccessible",
-                                                        "Action: cookie house, selected")
-                          : QCoreApplication::translate("TableAccessible", "Action: cookie house");
-        return framed ? QCoreApplication::translate("TableAccessible",
-                                                    "Action: gingerbread man, selected")
-                      : QCoreApplication::translate("TableAccessible", "Action: gingerbread man");
-    }
+    if (const int a = IndexIn(b.picActionArea, id); a >= 0)
+        return (IsFramed(b, id) ? Tr(QT_TRANSLATE_NOOP("TableAccessible", "アクション：%1、選択中"))
+                                : Tr(QT_TRANSLATE_NOOP("TableAccessible", "アクション：%1")))
+            .arg(FaceName(b.PictureOf(id)));
     if (const int p = IndexIn(b.picRev, id); p >= 0)
         return PlaceName(b, p, b.PictureOf(id),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your keep card: %1"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your keep card, face down"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's keep card: %2"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's keep card, face down"));
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのキープカード：%1"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのキープカード（裏向き）"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のキープカード：%2"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のキープカード（裏向き）"));
     if (const int p = IndexIn(b.picTarget, id); p >= 0)
         return PlaceName(b, p, b.PictureOf(id),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your Target: %1"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your Target, face down"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's Target: %2"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's Target, face down"));
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのターゲット：%1"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのターゲット（裏向き）"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のターゲット：%2"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のターゲット（裏向き）"));
     if (const int p = IndexIn(b.picAction, id); p >= 0)
         return PlaceName(b, p, b.PictureOf(id),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your Action: %1"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "Your Action, face down"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's Action: %2"),
-                         QT_TRANSLATE_NOOP("TableAccessible", "%1's Action, face down"));
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのアクション：%1"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "あなたのアクション（裏向き）"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のアクション：%2"),
+                         QT_TRANSLATE_NOOP("TableAccessible", "%1のアクション（裏向き）"));
     if (const int p = IndexIn(b.lblPoint, id); p >= 0) {
         const QString score = CaptionText(b, id);
-        return p == 0 ? QCoreApplication::translate("TableAccessible", "Your score: %1").arg(score)
-                      : QCoreApplication::translate("TableAccessible", "%1's score: %2")
+        return p == 0 ? Tr(QT_TRANSLATE_NOOP("TableAccessible", "あなたの得点：%1")).arg(score)
+                      : Tr(QT_TRANSLATE_NOOP("TableAccessible", "%1の得点：%2"))
                             .arg(PlayerName(b, p), score);
     }
     switch (IndexIn(b.picStatus, id)) {
         case 0:
-            return QCoreApplication::translate("TableAccessible", "Stage: Set Up");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ステージ：セットアップ"));
         case 1:
-            return QCoreApplication::translate("TableAccessible", "Stage: Normal Turn");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ステージ：ノーマルターン"));
         case 2:
-            return QCoreApplication::translate("TableAccessible", "Stage: Treat Me!");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ステージ：Treat Me!"));
         case 3:
-            return QCoreApplication::translate("TableAccessible", "Stage: Game End");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "ステージ：ゲームエンド"));
         default:
             return {};
     }
 }
 
 QString AccessibleDescription(const Board& b, ElementId id) {
+    if (id == b.lblFoot && b.Caption(id) == StatusText(PhaseYourTurn, {}, 0) &&
+        !b.IsVisible(b.picPool))
+        return Tr(QT_TRANSLATE_NOOP("TableAccessible",
+                                    "山札はもうありません。フィールドのお菓子を1種類選ぶと、その種"
+                                    "類がフィールドに1枚増えます。"
+                                    "Treat Me!を呼ぶこともできます。"));
     switch (IndexIn(b.picActionArea, id)) {
         case ActionField:
-            return QCoreApplication::translate("TableAccessible",
-                                               "Takes all the Field cards of your Target.");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible",
+                                        "ターゲットのお菓子をフィールドから全部取ります。"));
         case ActionSnatch:
-            return QCoreApplication::translate(
-                "TableAccessible",
-                "Snatches cards of your Target from the players revealed before you with "
-                "the same Target.");
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible",
+                                        "同じターゲットを選んで先に公開されたプレイヤーから、"
+                                        "ターゲットのお菓子をうばいます。"));
         default:
             return {};
     }

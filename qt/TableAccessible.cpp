@@ -3,12 +3,16 @@
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QWindow>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "qt/AccessibleNotifier.h"
 #include "qt/ElementDescription.h"
+#include "qt/TableNews.h"
 #include "qt/TableView.h"
 #include "screen/Twips.h"
 
@@ -61,6 +65,7 @@ public:
             s.invalid = true;
             return s;
         }
+        s.invisible = !view_->Screen().IsShowing(id_);
         if (role() == QAccessible::Button) {
             s.focusable = true;
             s.disabled = !view_->TakesClickNow(id_);
@@ -82,8 +87,14 @@ public:
     }
     void doAction(const QString& name) override {
         if (!view_ || name != pressAction() || role() != QAccessible::Button) return;
-        // As Qt's own buttons do: the click, and the game's whole sequence, run now.
-        view_->ClickElement(id_);
+        // As Qt's own buttons do, the click is queued: the game's sequence may run
+        // for seconds, and the reader that asked waits for the answer only briefly.
+        QMetaObject::invokeMethod(
+            view_.data(),
+            [view = view_, id = id_] {
+                if (view) view->ClickElement(id);
+            },
+            Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
@@ -92,17 +103,72 @@ private:
     ElementId id_;
 };
 
+// The news of the table, read out as it appears: the last child of the table.
+class AnnouncementAccessible : public QAccessibleInterface {
+public:
+    AnnouncementAccessible(TableView* view, std::function<QString()> text)
+        : view_(view), text_(std::move(text)) {}
+
+    bool isValid() const override { return !view_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(view_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && view_ ? text_() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    // It lies on the status strip, where the status line is.
+    QRect rect() const override {
+        if (!view_) return {};
+        const Board& b = view_->Screen();
+        const QRect box = ToPixels(b.WindowRect(b.lblFoot));
+        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = view_.isNull();
+        return s;
+    }
+
+private:
+    QPointer<TableView> view_;
+    std::function<QString()> text_;
+};
+
 // The table: its children are the elements on show that play a part, title
-// screen or table, front first.
+// screen or table, front first, and last the news.
 class TableAccessible : public QAccessibleWidget {
 public:
-    explicit TableAccessible(TableView* view) : QAccessibleWidget(view, QAccessible::Client) {}
+    explicit TableAccessible(TableView* view)
+        : QAccessibleWidget(view, QAccessible::Client),
+          news_(view->Screen()),
+          announcement_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(
+              view, [this] { return notifier_ ? notifier_->Announcement() : QString(); }))) {
+        notifier_.emplace(this, QAccessible::accessibleInterface(announcement_),
+                          [view](QAccessibleEvent* event) { view->Announce(event); });
+        synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
+            QStringList said = news_.Update(View()->Screen());
+            said += View()->TakeTold();
+            notifier_->Update(said);
+        });
+    }
     ~TableAccessible() override {
+        QObject::disconnect(synced_);
         for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
+        QAccessible::deleteAccessibleInterface(announcement_);
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return QCoreApplication::translate("TableAccessible", "Table");
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate(kAccessibleContext,
+                                               QT_TRANSLATE_NOOP("TableAccessible", "テーブル"));
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -111,13 +177,17 @@ public:
         if (View()->FocusElement() != kNoElement) s.focused = false;
         return s;
     }
-    int childCount() const override { return static_cast<int>(Shown().size()); }
+    int childCount() const override { return static_cast<int>(Shown().size()) + 1; }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
+        if (index == static_cast<int>(shown.size()))
+            return QAccessible::accessibleInterface(announcement_);
         if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
         return ChildFor(shown[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == QAccessible::accessibleInterface(announcement_))
+            return static_cast<int>(Shown().size());
         const auto* element = dynamic_cast<const ElementAccessible*>(child);
         if (!element) return -1;
         const std::vector<ElementId> shown = Shown();
@@ -148,9 +218,9 @@ public:
         return QAccessible::accessibleInterface(at->second);
     }
 
-private:
     TableView* View() const { return static_cast<TableView*>(widget()); }
 
+private:
     std::vector<ElementId> Shown() const {
         const Board& b = View()->Screen();
         const bool title = b.IsShowing(b.picTitle);
@@ -168,10 +238,30 @@ private:
     }
 
     mutable std::map<ElementId, QAccessible::Id> children_;
+    TableNews news_;
+    QAccessible::Id announcement_;
+    std::optional<AccessibleNotifier> notifier_;
+    QMetaObject::Connection synced_;
+};
+
+// The information icon of the game's boxes, which a reader would otherwise pass by unnamed.
+class BoxIconAccessible : public QAccessibleWidget {
+public:
+    explicit BoxIconAccessible(QWidget* icon) : QAccessibleWidget(icon, QAccessible::Graphic) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return QCoreApplication::translate(kAccessibleContext,
+                                               QT_TRANSLATE_NOOP("TableAccessible", "情報"));
+        return QAccessibleWidget::text(t);
+    }
 };
 
 QAccessibleInterface* TableFactory(const QString&, QObject* object) {
     if (auto* view = qobject_cast<TableView*>(object)) return new TableAccessible(view);
+    // The icon label Qt's message box gives its icon.
+    if (auto* label = qobject_cast<QLabel*>(object);
+        label && label->objectName() == QLatin1String("qt_msgboxex_icon_label"))
+        return new BoxIconAccessible(label);
     return nullptr;
 }
 
@@ -182,24 +272,38 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
     view.Announce(&event);
 }
 
+// Qt tells screen readers that the table itself took the focus whenever the
+// window or the table gets it back; while one of its elements holds the focus,
+// that element's own focus event (which the view sends right after) is the one
+// to hear, so the table's is kept from them.
+QAccessible::UpdateHandler passOn = nullptr;
+void WithoutTableFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus) {
+        const auto* table = dynamic_cast<TableAccessible*>(event->accessibleInterface());
+        if (table && table->View()->FocusElement() != kNoElement) return;
+    }
+    // Hands the event on as if no handler were installed.
+    QAccessible::installUpdateHandler(passOn);
+    QAccessible::updateAccessibility(event);
+    passOn = QAccessible::installUpdateHandler(WithoutTableFocus);
+}
+
 }  // namespace
 
 void InstallTableAccessible() {
     QAccessible::removeFactory(TableFactory);  // installed once, however many tables there are
     QAccessible::installFactory(TableFactory);
+    if (const QAccessible::UpdateHandler before =
+            QAccessible::installUpdateHandler(WithoutTableFocus);
+        before != WithoutTableFocus)
+        passOn = before;
 }
 
 void ConnectTableAccessible(TableView& view) {
     QObject::connect(&view, &TableView::FocusMoved, &view,
                      [&view](ElementId id) { NotifyAccessibleFocus(view, id); });
-    QObject::connect(&view, &TableView::StatusChanged, &view,
-                     [&view](ElementId id) { NotifyAccessibleNameChanged(view, id); });
 }
 
 void NotifyAccessibleFocus(TableView& view, ElementId id) { Notify(view, id, QAccessible::Focus); }
-
-void NotifyAccessibleNameChanged(TableView& view, ElementId id) {
-    Notify(view, id, QAccessible::NameChanged);
-}
 
 }  // namespace nibble

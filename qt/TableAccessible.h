@@ -20,6 +20,5 @@ void ConnectTableAccessible(TableView& view);
 // Tell screen readers that the keyboard focus went to an element, or that an
 // element's name changed (the status line's, when it shows a new text).
 void NotifyAccessibleFocus(TableView& view, ElementId id);
-void NotifyAccessibleNameChanged(TableView& view, ElementId id);
 
 }  // namespace nibble

@@ -29,27 +29,21 @@ void TableView::SyncWithBoard() {
 
     const ElementId before = FocusElement();
     focus_.Follow(ChainNow());
-    ShowFocusMove(before);
-
-    const std::string& status = board_.Caption(board_.lblFoot);
-    if (status != shownStatus_) {
-        shownStatus_ = status;
-        emit StatusChanged(board_.lblFoot);
-    }
+    // Screen readers hear what appeared before they hear the focus move onto it.
     emit Synced();
-}
-
-void TableView::FocusOn(ElementId id) {
-    SyncWithBoard();
-    const ElementId before = FocusElement();
-    focus_.Put(ChainNow(), id);
-    if (!hasFocus()) setFocus(Qt::OtherFocusReason);  // its focus-in tells screen readers
     ShowFocusMove(before);
 }
 
 void TableView::ClickElement(ElementId id) {
     const PointF centre = board_.Centre(id);
     onClick_(centre.x, centre.y);
+}
+
+void TableView::FocusOn(ElementId id) {
+    SyncWithBoard();
+    const ElementId before = FocusElement();
+    focus_.Place(ChainNow(), id);
+    ShowFocusMove(before);
 }
 
 bool TableView::focusNextPrevChild(bool next) {

@@ -3,9 +3,11 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/KeyboardFocus.h"
@@ -49,13 +51,19 @@ public:
     // unless a test listens instead.
     using Announcer = std::function<void(QAccessibleEvent*)>;
     void SetAnnouncer(Announcer announcer) { announce_ = std::move(announcer); }
+    // News from around the table (a hint's line), spoken with the table's own
+    // news the next time the view catches up with the Board, which is now.
+    void Tell(const QString& news) {
+        told_ << news;
+        emit Synced();
+    }
+    QStringList TakeTold() { return std::exchange(told_, {}); }
     void Announce(QAccessibleEvent* event) { announce_(event); }
     // Brings the focus and the picture of the buttons up to date with the Board now,
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
-    // Puts the keyboard focus on an element that takes a click now, and the
-    // window's focus on the table: where a hint shows its move, or where a game
-    // left unfinished opens again as it was.
+    // Puts the keyboard focus on `id` when it takes a click now: where a hint
+    // shows its move, or where a game left unfinished opens again as it was.
     void FocusOn(ElementId id);
     // The elements a hint frames, drawn over the table; none clears them. The
     // Board and the game know nothing of them.
@@ -65,9 +73,7 @@ public:
 signals:
     // The keyboard focus went to an element while the table has Qt's focus.
     void FocusMoved(ElementId id);
-    // The status line shows a new text.
-    void StatusChanged(ElementId id);
-    // The view has caught up with the Board after it changed.
+    // The view has caught up with the Board: what screen readers read may have changed.
     void Synced();
 
 protected:
@@ -140,8 +146,8 @@ private:
     ElementId hovered_ = kNoElement;  // the button under the pointer
     KeyboardFocus focus_;
     bool syncQueued_ = false;
-    std::string shownStatus_;
     std::vector<ElementId> hintFrames_;
+    QStringList told_;
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.

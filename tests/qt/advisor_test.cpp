@@ -116,17 +116,25 @@ TEST_F(AdvisorTest, LongestLineStaysInTheBand) {
     EXPECT_LE(line.heightForWidth(line.width()), line.height());
 }
 
-// Screen readers are told the line as it shows.
+// Screen readers hear the line: spoken as the table's news, and told by the
+// line itself as it shows.
 TEST_F(AdvisorTest, ScreenReadersHearTheLine) {
     PlayUntil(PhaseYourTurn);
-    std::vector<std::pair<QObject*, QAccessible::Event>> heard;
-    Table().SetAnnouncer([&](QAccessibleEvent* e) { heard.emplace_back(e->object(), e->type()); });
+    const QString reason = Advisor::Reason(Expected());
+    QStringList spoken;
+    bool lineTold = false;
+    Table().SetAnnouncer([&](QAccessibleEvent* e) {
+        QAccessibleInterface* source = e->accessibleInterface();
+        if (e->type() == QAccessible::ObjectShow && source != nullptr &&
+            source->role() == QAccessible::Notification)
+            spoken << source->text(QAccessible::Name);
+        if (e->object() == &advisor_.Line() && e->type() == QAccessible::NameChanged)
+            lineTold = true;
+    });
     advisor_.Hint();
     WaitForAnswer();
-    const auto line = const_cast<QLabel*>(&advisor_.Line());
-    EXPECT_NE(std::find(heard.begin(), heard.end(),
-                        std::pair<QObject*, QAccessible::Event>(line, QAccessible::NameChanged)),
-              heard.end());
+    EXPECT_TRUE(spoken.contains(reason)) << spoken.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(lineTold);
 }
 
 // An answer that comes back after the game left the rest it was asked at is

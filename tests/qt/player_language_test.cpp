@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStyle>
 #include <set>
 #include <string>
@@ -179,6 +181,38 @@ TEST(PlayerLanguageTest, WholeGameSpeaksOnlyTheLanguage) {
         else
             EXPECT_EQ(shown, QString::fromStdString(text));
     }
+}
+
+// What a screen reader reads of the table is in the player's language too:
+// every name and description of the table's children through a whole game.
+TEST(PlayerLanguageTest, ScreenReaderReadsTheTableInTheLanguage) {
+    VirtualHost host;
+    SeededRandom rng(2026);
+    Game game(host, rng);
+    Form1 window(game);
+    const QRegularExpression englishWords(QStringLiteral(
+        "\\b(card|cards|Pool|score|Field|Stage|Your|Target|Action|selected|face down|Table)\\b"));
+    const auto right = [&](const QString& text) {
+        return English() ? !HasJapanese(text) : !englishWords.match(text).hasMatch();
+    };
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.Table());
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(right(table->text(QAccessible::Name)))
+        << table->text(QAccessible::Name).toStdString();
+    std::set<QString> wrong;
+    game.Form_Load();
+    const RectF start = game.Screen().WindowRect(game.Screen().cmdStart);
+    game.ClickAt(start.left + 1, start.top + 1);
+    Autoplayer player(game);
+    for (int clicks = 0; clicks < 5000 && game.State().phase != PhaseGameOver; ++clicks) {
+        ASSERT_TRUE(player.Step());
+        for (int i = 0; i < table->childCount(); ++i)
+            for (const QString& text : {table->child(i)->text(QAccessible::Name),
+                                        table->child(i)->text(QAccessible::Description)})
+                if (!right(text)) wrong.insert(text);
+    }
+    for (const QString& text : wrong)
+        ADD_FAILURE() << "read in the wrong language: " << text.toStdString();
 }
 
 // Every text an element can show fits its element in the element's font.

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <map>
+#include <set>
 
 #include "tests/qt/WindowFixture.h"
 
@@ -29,8 +33,8 @@ protected:
         return TableInterface()->childAt(global.x(), global.y());
     }
     static const char* Sweet(int kind) {
-        static constexpr const char* kNames[] = {"lollipop", "rice dumplings", "chocolate",
-                                                 "macaron", "jelly cubes"};
+        static constexpr const char* kNames[] = {"ペロペロキャンディ", "三色だんご", "チョコレート",
+                                                 "マカロン", "キューブゼリー"};
         return kNames[kind];
     }
 };
@@ -38,9 +42,12 @@ protected:
 TEST_F(TableAccessibleTest, TitleScreenShowsItsButtonsAndNothingOfTheTable) {
     QAccessibleInterface* table = TableInterface();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("Table"));
+    EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("テーブル"));
     auto children = Children();
-    EXPECT_EQ(children.size(), 4u);  // the artwork, the two buttons, the credit line
+    // The artwork, the two buttons, the credit line, and the news, empty so far.
+    EXPECT_EQ(children.size(), 5u);
+    ASSERT_TRUE(children.count(QString()));
+    EXPECT_EQ(children[QString()]->role(), QAccessible::Notification);
     QAccessibleInterface* start = children[QStringLiteral("ゲームスタート")];
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->role(), QAccessible::Button);
@@ -61,16 +68,19 @@ TEST_F(TableAccessibleTest, CardsAreNamedRoledAndStatedAsThePlayerSeesThem) {
         ASSERT_NE(card, nullptr);
         const bool framed = B().IsVisible(B().imgKeepSelect[k]);
         EXPECT_EQ(card->text(QAccessible::Name),
-                  QStringLiteral("Your card: %1, %2%3")
-                      .arg(QLatin1String(Sweet(k)))
+                  QStringLiteral("あなたのカード：%1、%2枚%3")
+                      .arg(QString::fromUtf8(Sweet(k)))
                       .arg(S().cardCount[k])
-                      .arg(framed ? QStringLiteral(", selected") : QString()));
+                      .arg(framed ? QStringLiteral("、選択中") : QString()));
         EXPECT_EQ(card->role(), QAccessible::Button);
         EXPECT_EQ(card->state().selected, framed);
         EXPECT_FALSE(card->state().disabled);
         EXPECT_TRUE(card->state().focusable);
     }
-    EXPECT_EQ(ChildAt(B().picStatus[0])->text(QAccessible::Name), QStringLiteral("Stage: Set Up"));
+    EXPECT_EQ(ChildAt(B().picStatus[0])->text(QAccessible::Name),
+              QStringLiteral("ステージ：セットアップ"));
+    // The pool's count is not on show in the keep choice, so it is not said.
+    EXPECT_EQ(ChildAt(B().picPool)->text(QAccessible::Name), QStringLiteral("山札"));
     EXPECT_EQ(ChildAt(B().picStatus[0])->role(), QAccessible::StaticText);
 
     Click(B().cmdOk);
@@ -82,24 +92,24 @@ TEST_F(TableAccessibleTest, CardsAreNamedRoledAndStatedAsThePlayerSeesThem) {
     QAccessibleInterface* com = ChildAt(B().picCard[comCell]);
     ASSERT_NE(com, nullptr);
     EXPECT_EQ(com->role(), QAccessible::Graphic);
-    EXPECT_EQ(com->text(QAccessible::Name), QStringLiteral("Com1's card: %1, %2")
-                                                .arg(QLatin1String(Sweet(comCell - Cell(1, 0))))
+    EXPECT_EQ(com->text(QAccessible::Name), QStringLiteral("Com1のカード：%1、%2枚")
+                                                .arg(QString::fromUtf8(Sweet(comCell - Cell(1, 0))))
                                                 .arg(S().cardCount[comCell]));
     EXPECT_TRUE(com->actionInterface() == nullptr ||
                 com->actionInterface()->actionNames().isEmpty());
     EXPECT_EQ(ChildAt(B().picRev[2])->text(QAccessible::Name),
-              QStringLiteral("Com2's keep card, face down"));
+              QStringLiteral("Com2のキープカード（裏向き）"));
 
     QAccessibleInterface* pool = ChildAt(B().picPool);
     ASSERT_NE(pool, nullptr);
     EXPECT_EQ(pool->text(QAccessible::Name),
-              QStringLiteral("Pool, %1 cards").arg(kDeckSize - S().deckPos));
+              QStringLiteral("山札、%1枚").arg(kDeckSize - S().deckPos));
     EXPECT_FALSE(pool->state().disabled);
     int field = 0;
     while (S().cardCount[FieldCell(field)] == 0) ++field;
     QAccessibleInterface* fieldCard = ChildAt(B().picCard[FieldCell(field)]);
     EXPECT_EQ(fieldCard->text(QAccessible::Name),
-              QStringLiteral("Field: %1, %2").arg(QLatin1String(Sweet(field))).arg(1));
+              QStringLiteral("フィールド：%1、%2枚").arg(QString::fromUtf8(Sweet(field))).arg(1));
     EXPECT_EQ(fieldCard->role(), QAccessible::Button);
     EXPECT_TRUE(fieldCard->state().disabled);  // the pool still holds more than one card
     int own = 0;
@@ -107,15 +117,15 @@ TEST_F(TableAccessibleTest, CardsAreNamedRoledAndStatedAsThePlayerSeesThem) {
     EXPECT_TRUE(ChildAt(B().picCard[own])->state().disabled);
     EXPECT_EQ(
         ChildAt(B().picRev[0])->text(QAccessible::Name),
-        QStringLiteral("Your keep card: %1")
-            .arg(QLatin1String(Sweet(static_cast<int>(
+        QStringLiteral("あなたのキープカード：%1")
+            .arg(QString::fromUtf8(Sweet(static_cast<int>(
                 std::find(S().keepMark.begin(), S().keepMark.end(), 1) - S().keepMark.begin())))));
     EXPECT_EQ(ChildAt(B().lblFoot)->role(), QAccessible::StatusBar);
     EXPECT_EQ(ChildAt(B().lblFoot)->text(QAccessible::Name),
               QString::fromStdString(B().Caption(B().lblFoot)));
-    EXPECT_EQ(
-        ChildAt(B().lblPoint[0])->text(QAccessible::Name),
-        QStringLiteral("Your score: %1").arg(QString::fromStdString(B().Caption(B().lblPoint[0]))));
+    EXPECT_EQ(ChildAt(B().lblPoint[0])->text(QAccessible::Name),
+              QStringLiteral("あなたの得点：%1")
+                  .arg(QString::fromStdString(B().Caption(B().lblPoint[0]))));
 }
 
 TEST_F(TableAccessibleTest, FramedFieldCardIsSelectedAndActionCardsTellWhatTheyDo) {
@@ -124,16 +134,16 @@ TEST_F(TableAccessibleTest, FramedFieldCardIsSelectedAndActionCardsTellWhatTheyD
     while (!B().IsShowing(B().picCard[FieldCell(kind)])) ++kind;
     Click(B().picCard[FieldCell(kind)]);
     QAccessibleInterface* card = ChildAt(B().picCard[FieldCell(kind)]);
-    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Field: %1, %2, selected")
-                                                 .arg(QLatin1String(Sweet(kind)))
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("フィールド：%1、%2枚、選択中")
+                                                 .arg(QString::fromUtf8(Sweet(kind)))
                                                  .arg(S().cardCount[FieldCell(kind)]));
     EXPECT_TRUE(card->state().selected);
 
     PlayUntil(PhaseYourChoice);
     QAccessibleInterface* house = ChildAt(B().picActionArea[0]);
     QAccessibleInterface* man = ChildAt(B().picActionArea[1]);
-    EXPECT_EQ(house->text(QAccessible::Name), QStringLiteral("Action: cookie house, selected"));
-    EXPECT_EQ(man->text(QAccessible::Name), QStringLiteral("Action: gingerbread man"));
+    EXPECT_EQ(house->text(QAccessible::Name), QStringLiteral("アクション：おうちクッキー、選択中"));
+    EXPECT_EQ(man->text(QAccessible::Name), QStringLiteral("アクション：ジンジャーマン"));
     EXPECT_FALSE(man->text(QAccessible::Description).isEmpty());
     EXPECT_FALSE(man->state().selected);
 }
@@ -150,9 +160,20 @@ TEST_F(TableAccessibleTest, PressActionMakesTheSameClick) {
     Click(B().cmdOk);
     ASSERT_EQ(S().phase, PhaseYourTurn);
     const int16_t deckPos = S().deckPos;
+    // The press returns before the draw: a reader waits for its answer only briefly.
     ChildAt(B().picPool)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(S().deckPos, deckPos);
     Settle();
     EXPECT_GT(S().deckPos, deckPos);
+}
+
+// The information icon of the game's boxes has a name to read.
+TEST_F(TableAccessibleTest, BoxIconIsNamed) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Game End"), QStringLiteral("x"));
+    auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(icon)->text(QAccessible::Name),
+              QStringLiteral("情報"));
 }
 
 // A screen reader hears the status line change, and where the focus goes.
@@ -178,7 +199,11 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
             return h.type == type && h.role == role && h.name == name;
         });
     };
-    EXPECT_TRUE(saw(QAccessible::NameChanged, QAccessible::StatusBar,
+    // The status line appears with the table.
+    EXPECT_TRUE(saw(QAccessible::ObjectCreated, QAccessible::StatusBar,
+                    QStringLiteral("キープするカードを選択してください。")));
+    // The status line is also spoken, wherever the focus is.
+    EXPECT_TRUE(saw(QAccessible::ObjectShow, QAccessible::Notification,
                     QStringLiteral("キープするカードを選択してください。")));
     ASSERT_NE(first, kNoElement);
     EXPECT_TRUE(
@@ -206,6 +231,177 @@ TEST_F(TableAccessibleTest, TheFocusEndsOnTheElementWhenTheTableTakesIt) {
     EXPECT_EQ(focused, std::vector<QString>{QStringLiteral("ゲームスタート")});
     EXPECT_FALSE(TableInterface()->state().focused);  // the element holds it, not the table
     EXPECT_TRUE(ChildAt(B().cmdStart)->state().focused);
+}
+
+// A screen reader that reads the table once and afterwards only what the
+// events tell it to read again, as Orca's cache does.
+class CachingReader {
+public:
+    struct Read {
+        QString name;
+        bool disabled = false, selected = false;
+        bool operator==(const Read&) const = default;
+    };
+
+    explicit CachingReader(QAccessibleInterface* table) : table_(table) { cache_ = Fresh(); }
+
+    void Hear(QAccessibleEvent* event) {
+        QAccessibleInterface* source = event->accessibleInterface();
+        if (!source || source == table_) return;
+        const QAccessible::Id id = QAccessible::uniqueId(source);
+        switch (event->type()) {
+            case QAccessible::ObjectCreated:
+                cache_[id] = ReadOf(source);
+                break;
+            case QAccessible::ObjectDestroyed:
+                cache_.erase(id);
+                break;
+            case QAccessible::NameChanged:
+                if (cache_.count(id)) cache_[id].name = source->text(QAccessible::Name);
+                break;
+            case QAccessible::SelectionAdd:
+            case QAccessible::SelectionRemove:
+                if (cache_.count(id)) cache_[id].selected = source->state().selected;
+                break;
+            case QAccessible::StateChanged:
+                if (cache_.count(id) &&
+                    static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().disabled)
+                    cache_[id].disabled = source->state().disabled;
+                break;
+            default:
+                break;
+        }
+        if (event->type() == QAccessible::ObjectShow && source->role() == QAccessible::Notification)
+            spoken_.push_back(source->text(QAccessible::Name));
+    }
+
+    // What the cache holds that the table no longer says, as "cached → fresh" lines.
+    QStringList Stale() const {
+        QStringList stale;
+        const std::map<QAccessible::Id, Read> fresh = Fresh();
+        for (const auto& [id, read] : fresh)
+            if (!cache_.count(id))
+                stale << QStringLiteral("missing: %1").arg(read.name);
+            else if (!(cache_.at(id) == read))
+                stale << QStringLiteral("%1 (%2%3) → %4 (%5%6)")
+                             .arg(cache_.at(id).name)
+                             .arg(cache_.at(id).disabled ? "disabled" : "")
+                             .arg(cache_.at(id).selected ? "selected" : "")
+                             .arg(read.name)
+                             .arg(read.disabled ? "disabled" : "")
+                             .arg(read.selected ? "selected" : "");
+        for (const auto& [id, read] : cache_)
+            if (!fresh.count(id)) stale << QStringLiteral("gone: %1").arg(read.name);
+        return stale;
+    }
+    const QStringList& Spoken() const { return spoken_; }
+
+private:
+    static Read ReadOf(QAccessibleInterface* child) {
+        return {child->text(QAccessible::Name), static_cast<bool>(child->state().disabled),
+                static_cast<bool>(child->state().selected)};
+    }
+    std::map<QAccessible::Id, Read> Fresh() const {
+        std::map<QAccessible::Id, Read> fresh;
+        for (int i = 0; i < table_->childCount(); ++i)
+            fresh[QAccessible::uniqueId(table_->child(i))] = ReadOf(table_->child(i));
+        return fresh;
+    }
+
+    QAccessibleInterface* table_;
+    std::map<QAccessible::Id, Read> cache_;
+    QStringList spoken_;
+};
+
+// Lets the window catch up inside the game's waits, as it does on the real
+// clock, so that the reader hears each step of a sequence.
+class EventPump : public ScheduledInput {
+public:
+    explicit EventPump(VirtualHost& host) : host_(host) {}
+    std::optional<int64_t> NextDue() const override { return std::max(next_, host_.Now()); }
+    void DeliverNext() override {
+        next_ = host_.Now() + 1;
+        QCoreApplication::processEvents();
+    }
+
+private:
+    VirtualHost& host_;
+    int64_t next_ = 0;
+};
+
+class TableReaderTest : public TableAccessibleTest {
+protected:
+    TableReaderTest() : reader_(TableInterface()), pump_(host_) {
+        Table().SetAnnouncer([this](QAccessibleEvent* event) { reader_.Hear(event); });
+        host_.SetInput(&pump_);
+    }
+    ~TableReaderTest() override { host_.SetInput(nullptr); }
+    CachingReader reader_;
+    EventPump pump_;
+};
+
+// Through a whole game a caching reader's picture of the table stays true:
+// captions, counts, scores, frames and enabled states all tell of their change.
+TEST_F(TableReaderTest, CachedReadingStaysTrueThroughAWholeGame) {
+    Click(B().cmdStart);
+    Autoplayer player(game_);
+    for (int clicks = 0; clicks < 2000 && S().phase != PhaseGameOver; ++clicks) {
+        player.Step();
+        Settle();
+        const QStringList stale = reader_.Stale();
+        ASSERT_TRUE(stale.isEmpty())
+            << "phase " << S().phase << ": " << stale.join(QStringLiteral("; ")).toStdString();
+    }
+    ASSERT_EQ(S().phase, PhaseGameOver);
+    // Once the pool was empty, the player heard that a Field kind is theirs to choose.
+    EXPECT_TRUE(std::any_of(reader_.Spoken().begin(), reader_.Spoken().end(), [](const QString& s) {
+        return s.contains(QStringLiteral("山札はもうありません"));
+    }));
+}
+
+// Choosing a card with the keyboard tells the reader of the new choice.
+TEST_F(TableReaderTest, KeyChoiceIsHeardAsASelection) {
+    std::vector<std::pair<QAccessible::Event, QString>> heard;
+    Table().SetAnnouncer([&](QAccessibleEvent* event) {
+        reader_.Hear(event);
+        heard.emplace_back(event->type(), event->accessibleInterface()->text(QAccessible::Name));
+    });
+    Click(B().cmdStart);
+    ASSERT_EQ(S().phase, PhaseKeepChoice);
+    int other = 0;
+    while (S().cardCount[other] == 0 || B().IsVisible(B().imgKeepSelect[other])) ++other;
+    while (Table().FocusElement() != B().picCard[other]) Key(Qt::Key_Tab);
+    heard.clear();
+    Key(Qt::Key_Space);
+    ASSERT_TRUE(B().IsVisible(B().imgKeepSelect[other]));
+    const QString chosen = ChildAt(B().picCard[other])->text(QAccessible::Name);
+    EXPECT_NE(
+        std::find(heard.begin(), heard.end(), std::make_pair(QAccessible::SelectionAdd, chosen)),
+        heard.end());
+    EXPECT_TRUE(reader_.Stale().isEmpty());
+}
+
+// The news is spoken as it happens: the status line, and in a treat phase
+// each reveal and each take, snatch and eating, in the game's language.
+TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpoken) {
+    PlayUntil(PhaseYourChoice);
+    PlayUntil(PhaseYourTurn);
+    const QStringList& spoken = reader_.Spoken();
+    const auto said = [&spoken](const QString& pattern) {
+        const QRegularExpression re(pattern);
+        return std::any_of(spoken.begin(), spoken.end(),
+                           [&re](const QString& s) { return re.match(s).hasMatch(); });
+    };
+    EXPECT_TRUE(said(QStringLiteral("あなたのターンです。")));
+    EXPECT_TRUE(said(QStringLiteral("Com\\dのターンです。")));
+    EXPECT_TRUE(said(QStringLiteral("おねだり処理中です。")));
+    EXPECT_TRUE(said(QStringLiteral(
+        "(あなた|Com\\d)：ターゲットは.+、アクションは(おうちクッキー|ジンジャーマン)。")));
+    EXPECT_TRUE(
+        said(QStringLiteral("フィールドから.+を\\d+枚取りました。|から.+を\\d+枚うばいました。")));
+    EXPECT_TRUE(said(QStringLiteral("フィールドに.+が出ました（\\d+枚）。")));
+    EXPECT_TRUE(said(QStringLiteral("フィールドに残った.+（\\d+枚）が食べられました。")));
+    EXPECT_TRUE(reader_.Stale().isEmpty());
 }
 
 }  // namespace

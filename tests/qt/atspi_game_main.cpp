@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The game's window as the game starts it, for a screen reader's test: the
+// deal follows a fixed seed, so the same keys play the same game, and the
+// game's pauses run at a fraction of their length, so the test stays short.
+//   nibblewick-atspi-game SEED PACE
+#include <QApplication>
+#include <cstdlib>
+
+#include "game/Game.h"
+#include "model/Random.h"
+#include "qt/Fonts.h"
+#include "qt/Form1.h"
+#include "qt/GameTranslator.h"
+#include "qt/QtHost.h"
+#include "qt/TableAccessible.h"
+
+int main(int argc, char* argv[]) {
+    using namespace nibble;
+    QApplication app(argc, argv);
+    if (argc != 3) return 2;
+    QApplication::setApplicationName(QStringLiteral("Nibblewick"));
+    RegisterFontStandIns();
+    InstallTableAccessible();
+    GameTranslator translator;
+    SeededRandom rng(static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)));
+    QtHost host;
+    host.SetPaceForTests(std::strtod(argv[2], nullptr));
+    Game game(host, rng);
+    Form1 window(game);
+    host.SetDialogParent(&window);
+    window.show();
+    game.Form_Load();
+    return QApplication::exec();
+}
