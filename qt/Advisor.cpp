@@ -67,7 +67,11 @@ QString MoveName(const Move& m, bool other) {
     return {};
 }
 
-QString Percent(double share) { return QString::number(std::lround(share * 100)); }
+// Whole percents, or tenths where whole ones would read alike.
+QString Percent(double share, bool tenths) {
+    return tenths ? QString::number(share * 100, 'f', 1)
+                  : QString::number(std::lround(share * 100));
+}
 
 QString PlayingText() {
     return Tr(QT_TRANSLATE_NOOP("Hint", "おまかせプレイ中：クリックかキーで止まります"));
@@ -197,13 +201,14 @@ void Advisor::ClearHint() {
 }
 
 QString Advisor::Reason(const Decision& d) {
+    const bool tenths = std::lround(d.bestWins * 100) == std::lround(d.alternativeWins * 100);
     QString line =
         d.moves.size() <= 1
             ? Tr(QT_TRANSLATE_NOOP("Hint", "%1：ほかに選べる手はありません"))
                   .arg(MoveName(d.best, false))
             : Tr(QT_TRANSLATE_NOOP("Hint", "%1：試した対局の%2 %であなたの勝ち。%3なら%4 %"))
-                  .arg(MoveName(d.best, false), Percent(d.bestWins), MoveName(d.alternative, true),
-                       Percent(d.alternativeWins));
+                  .arg(MoveName(d.best, false), Percent(d.bestWins, tenths),
+                       MoveName(d.alternative, true), Percent(d.alternativeWins, tenths));
     // Moves are named as in the middle of a sentence; the line starts as one.
     if (!line.isEmpty()) line[0] = line[0].toUpper();
     return line;

@@ -93,6 +93,13 @@ TEST_F(AdvisorTest, LineNamesTheMoveAndTheOtherChoice) {
               QStringLiteral("マカロンをジンジャーマンで：試した対局の41 %"
                              "であなたの勝ち。ペロペロキャンディ・チョコレート・"
                              "キューブゼリーを残すなら33 %"));
+    // Shares that round alike are told apart by their tenths.
+    d.best = {MoveKind::TreatMe};
+    d.alternative = {MoveKind::Draw};
+    d.bestWins = 0.1812;
+    d.alternativeWins = 0.1777;
+    EXPECT_EQ(Advisor::Reason(d),
+              QStringLiteral("Treat Me!：試した対局の18.1 %であなたの勝ち。山から引くなら17.8 %"));
     d.moves.resize(1);
     d.best = {MoveKind::Keep, 1};
     EXPECT_EQ(Advisor::Reason(d), QStringLiteral("三色だんごをキープ：ほかに選べる手はありません"));
