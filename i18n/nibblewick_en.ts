@@ -102,6 +102,85 @@
     </message>
 </context>
 <context>
+    <name>Hint</name>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>おまかせプレイ</source>
+        <translation>Play for Me</translation>
+    </message>
+    <message>
+        <source>ペロペロキャンディ</source>
+        <translation>lollipop</translation>
+    </message>
+    <message>
+        <source>三色だんご</source>
+        <translation>rice dumplings</translation>
+    </message>
+    <message>
+        <source>チョコレート</source>
+        <translation>chocolate</translation>
+    </message>
+    <message>
+        <source>マカロン</source>
+        <translation>macaron</translation>
+    </message>
+    <message>
+        <source>キューブゼリー</source>
+        <translation>jelly cubes</translation>
+    </message>
+    <message>
+        <source>おうちクッキー</source>
+        <translation>cookie house</translation>
+    </message>
+    <message>
+        <source>ジンジャーマン</source>
+        <translation>gingerbread man</translation>
+    </message>
+    <message>
+        <source>%1をキープ</source>
+        <translation>keep the %1</translation>
+    </message>
+    <message>
+        <source>山から引く</source>
+        <translation>draw</translation>
+    </message>
+    <message>
+        <source>今Treat Me!</source>
+        <translation>Treat Me! now</translation>
+    </message>
+    <message>
+        <source>Treat Me!</source>
+        <translation>Treat Me!</translation>
+    </message>
+    <message>
+        <source>フィールドに%1を1枚</source>
+        <translation>one %1 onto the Field</translation>
+    </message>
+    <message>
+        <source>%1・%2・%3を残す</source>
+        <translation>keep %1, %2 and %3</translation>
+    </message>
+    <message>
+        <source>%1を%2で</source>
+        <translation>%1 with the %2</translation>
+    </message>
+    <message>
+        <source>おまかせプレイ中：クリックかキーで止まります</source>
+        <translation>Playing for you: click or press a key to stop</translation>
+    </message>
+    <message>
+        <source>%1：ほかに選べる手はありません</source>
+        <translation>%1: there is no other move</translation>
+    </message>
+    <message>
+        <source>%1：試した対局の%2 %であなたの勝ち。%3なら%4 %</source>
+        <translation>%1: you win %2 % of the sampled games; %3: %4 %</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Select Field</source>

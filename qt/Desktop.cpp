@@ -70,6 +70,7 @@ void Desktop::AddMenus() {
     settings->setMenuRole(QAction::PreferencesRole);
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
+    help_ = help;
     QAction* rules = help->addAction(QCoreApplication::translate("Form1", "遊び方"), &window_,
                                      [this] { OpenRules(); });
     rules->setShortcut(QKeySequence::HelpContents);

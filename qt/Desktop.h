@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 
 #include "game/Game.h"
@@ -25,6 +26,8 @@ public:
 
     // Adds "オプション" and "ヘルプ" after the window's menus.
     void AddMenus();
+    // "ヘルプ", once added.
+    QMenu* HelpMenu() const { return help_; }
     // At start: opens on the unfinished game when there is one and the player
     // wants it; true when it did.
     bool Resume();
@@ -54,6 +57,7 @@ private:
     StatisticsFile statistics_;
     ResumeFile resume_;
     QPointer<RulesWindow> rules_;
+    QPointer<QMenu> help_;
 };
 
 }  // namespace nibble

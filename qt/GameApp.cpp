@@ -25,9 +25,11 @@ GameApp::GameApp(int& argc, char** argv)
       translator_(GameSettings::Load().LanguageCode()),
       game_(host_, rng_),
       window_(game_),
-      desktop_(game_, window_, DataFolder()) {
+      desktop_(game_, window_, DataFolder()),
+      advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }) {
     host_.SetDialogParent(&window_);
     desktop_.AddMenus();
+    advisor_.AddMenuItems(desktop_.HelpMenu());
 }
 
 void GameApp::Open() {

@@ -5,6 +5,7 @@
 
 #include "game/Game.h"
 #include "model/Random.h"
+#include "qt/Advisor.h"
 #include "qt/Desktop.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
@@ -26,6 +27,7 @@ public:
     QtHost& TheHost() { return host_; }
     Form1& Window() { return window_; }
     Desktop& Around() { return desktop_; }
+    Advisor& Help() { return advisor_; }
 
 private:
     // Names the application and maps its fonts before any widget exists.
@@ -41,6 +43,7 @@ private:
     Game game_;
     Form1 window_;
     Desktop desktop_;  // settings, statistics and their menus
+    Advisor advisor_;  // the engine's hint and play for me
 };
 
 }  // namespace nibble

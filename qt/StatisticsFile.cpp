@@ -31,6 +31,12 @@ StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
     notices_.Unusable(QCoreApplication::translate("Files", "成績"), refusal, aside);
 }
 
+void StatisticsFile::MarkHelped() {
+    if (!statistics_.current.playing || statistics_.current.helped) return;
+    statistics_.MarkHelped();
+    Write();
+}
+
 void StatisticsFile::Reset() {
     statistics_ = Statistics{};
     Write();

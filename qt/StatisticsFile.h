@@ -21,6 +21,9 @@ public:
     const Statistics& Data() const { return statistics_; }
     // Hand this to the game: it records and writes every change.
     GameEvents& Recorder() { return recorder_; }
+    // The player took a hint or the computer's help in the game under way: it
+    // counts among the helped games from now on.
+    void MarkHelped();
     // Counting starts afresh, and the file says so at once.
     void Reset();
     // Writes the statistics now; false when they could not be written.

@@ -153,8 +153,11 @@ public:
               view, [this] { return notifier_ ? notifier_->Announcement() : QString(); }))) {
         notifier_.emplace(this, QAccessible::accessibleInterface(announcement_),
                           [view](QAccessibleEvent* event) { view->Announce(event); });
-        synced_ = QObject::connect(view, &TableView::Synced, view,
-                                   [this] { notifier_->Update(news_.Update(View()->Screen())); });
+        synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
+            QStringList said = news_.Update(View()->Screen());
+            said += View()->TakeTold();
+            notifier_->Update(said);
+        });
     }
     ~TableAccessible() override {
         QObject::disconnect(synced_);

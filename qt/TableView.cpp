@@ -138,6 +138,7 @@ void TableView::paintEvent(QPaintEvent* event) {
         }
         if (i == framed) PaintFocusFrame(painter, box);
     }
+    PaintHintFrames(painter, dirty);
 }
 
 void TableView::PaintElement(QPainter& painter, ElementId id, const QRectF& box) {
@@ -210,6 +211,40 @@ void TableView::PaintFocusFrame(QPainter& painter, const QRectF& box) {
     for (int margin = 1; margin <= kFocusFrameMargin; ++margin) {
         option.rect = card.adjusted(-margin, -margin, margin, margin);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+    painter.restore();
+}
+
+QRectF TableView::HintFrameBox(const QRectF& box) {
+    return box.adjusted(-kHintFrameMargin, -kHintFrameMargin, kHintFrameMargin, kHintFrameMargin);
+}
+
+void TableView::SetHintFrames(std::vector<ElementId> ids) {
+    const auto repaint = [this] {
+        for (ElementId id : hintFrames_)
+            update(HintFrameBox(PixelBox(board_.WindowRect(id)))
+                       .toAlignedRect()
+                       .adjusted(-2, -2, 2, 2));
+    };
+    repaint();
+    hintFrames_ = std::move(ids);
+    repaint();
+}
+
+// A hint's frames lie over everything on the table: a rounded outline in a
+// blue that the game's red selection frames never show, a pale glow inside it.
+void TableView::PaintHintFrames(QPainter& painter, const QRect& dirty) {
+    if (hintFrames_.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (ElementId id : hintFrames_) {
+        const QRectF outline = HintFrameBox(PixelBox(board_.WindowRect(id)));
+        if (!outline.adjusted(-2, -2, 2, 2).intersects(dirty)) continue;
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(30, 110, 230, 90), 5));
+        painter.drawRoundedRect(outline, 5, 5);
+        painter.setPen(QPen(QColor(20, 90, 210), 2.5));
+        painter.drawRoundedRect(outline, 5, 5);
     }
     painter.restore();
 }

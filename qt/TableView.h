@@ -3,9 +3,11 @@
 
 #include <QAccessible>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/KeyboardFocus.h"
@@ -40,9 +42,6 @@ public:
     bool TakesClickNow(ElementId id) const { return ChainNow().Has(id); }
     // The element holding the keyboard focus, or kNoElement when nothing takes a click.
     ElementId FocusElement() const { return focus_.Focused(); }
-    // Puts the keyboard focus on `id` when it takes a click now, as when a game
-    // left unfinished opens again as it was.
-    void FocusOn(ElementId id);
     // The button drawn pressed: the one the left button holds while over it.
     ElementId SunkenButton() const;
     // Clicks at the element's centre, as the mouse would; the game may run a whole
@@ -52,10 +51,24 @@ public:
     // unless a test listens instead.
     using Announcer = std::function<void(QAccessibleEvent*)>;
     void SetAnnouncer(Announcer announcer) { announce_ = std::move(announcer); }
+    // News from around the table (a hint's line), spoken with the table's own
+    // news the next time the view catches up with the Board, which is now.
+    void Tell(const QString& news) {
+        told_ << news;
+        emit Synced();
+    }
+    QStringList TakeTold() { return std::exchange(told_, {}); }
     void Announce(QAccessibleEvent* event) { announce_(event); }
     // Brings the focus and the picture of the buttons up to date with the Board now,
     // rather than when the events already queued have been handled.
     void SyncWithBoard();
+    // Puts the keyboard focus on `id` when it takes a click now: where a hint
+    // shows its move, or where a game left unfinished opens again as it was.
+    void FocusOn(ElementId id);
+    // The elements a hint frames, drawn over the table; none clears them. The
+    // Board and the game know nothing of them.
+    void SetHintFrames(std::vector<ElementId> ids);
+    const std::vector<ElementId>& HintFrames() const { return hintFrames_; }
 
 signals:
     // The keyboard focus went to an element while the table has Qt's focus.
@@ -88,6 +101,10 @@ private:
     // The focus frame lies this many pixels outside a card.
     static constexpr int kFocusFrameMargin = 3;
     static QRectF FocusFrameBox(const QRectF& box);
+    // A hint's frame lies this many pixels outside its element, around the focus frame.
+    static constexpr int kHintFrameMargin = 6;
+    static QRectF HintFrameBox(const QRectF& box);
+    void PaintHintFrames(QPainter& painter, const QRect& dirty);
     void RepaintTwips(const RectF& area);
     void RepaintElement(ElementId id);
     // The element's box in pixels, cut down to its containers' boxes.
@@ -129,6 +146,8 @@ private:
     ElementId hovered_ = kNoElement;  // the button under the pointer
     KeyboardFocus focus_;
     bool syncQueued_ = false;
+    std::vector<ElementId> hintFrames_;
+    QStringList told_;
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.

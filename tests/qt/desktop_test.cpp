@@ -83,6 +83,27 @@ TEST(Desktop, StatisticsAreWrittenAsTheGameGoes) {
     EXPECT_TRUE(again.desktop.Notices().Said().isEmpty());
 }
 
+// A game in which the player took the computer's help counts among the helped
+// games from then on, written at once; at the title there is no game to count.
+TEST(Desktop, HelpCountsTheGameAsHelped) {
+    QTemporaryDir dir;
+    {
+        DesktopTable t(dir.path());
+        t.desktop.Statistics().MarkHelped();
+        EXPECT_EQ(t.desktop.Statistics().Data(), Statistics{});
+        t.PlayAGame();
+        t.game.Click(t.game.Screen().cmdOk);  // "Re Start"
+        t.desktop.Statistics().MarkHelped();
+        t.desktop.Statistics().MarkHelped();
+    }
+    DesktopTable again(dir.path());
+    const Statistics& s = again.desktop.Statistics().Data();
+    EXPECT_EQ(s.plain.started, 1);
+    EXPECT_EQ(s.plain.finished, 1);
+    EXPECT_EQ(s.helped.started, 1);
+    EXPECT_TRUE(s.current.helped);
+}
+
 // A file that cannot be read is kept under another name, said once, and the
 // counting starts afresh beside it.
 TEST(Desktop, UnusableStatisticsAreMovedAside) {

@@ -16,6 +16,7 @@
 #include "LanguageTest.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
+#include "qt/Advisor.h"
 #include "qt/Fonts.h"
 #include "qt/PlayerTexts.h"
 #include "rules/StatusText.h"
@@ -49,7 +50,15 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_EQ(menus[0]->text(), (Said{"メニュー", "Menu"}.Expected()));
     EXPECT_EQ(menus[1]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
     EXPECT_EQ(menus[2]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
-    EXPECT_EQ(menus[2]->menu()->actions()[0]->text(), (Said{"遊び方", "How to Play"}.Expected()));
+    // "ヘルプ": the computer's help, then the rules and the version.
+    const QList<QAction*> help = menus[2]->menu()->actions();
+    ASSERT_EQ(help.size(), 5);
+    EXPECT_EQ(help[0]->text(), (Said{"ヒント", "Hint"}.Expected()));
+    EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_H));
+    EXPECT_EQ(help[1]->text(), (Said{"おまかせプレイ", "Play for Me"}.Expected()));
+    EXPECT_EQ(help[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(help[2]->isSeparator());
+    EXPECT_EQ(help[3]->text(), (Said{"遊び方", "How to Play"}.Expected()));
     const QList<QAction*> items = menus[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), (Said{"タイトル", "Title"}.Expected()));
@@ -247,6 +256,28 @@ TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
         EXPECT_LE(box.fontMetrics().horizontalAdvance(BoxText(text)), kWindowWidthPixels / 2)
             << text;
     }
+}
+
+// The hint says why in the player's language.
+TEST(PlayerLanguageTest, HintSaysWhyInTheLanguage) {
+    strategy::Decision d;
+    d.best = {strategy::MoveKind::Draw};
+    d.alternative = {strategy::MoveKind::TreatMe};
+    d.bestWins = 0.41;
+    d.alternativeWins = 0.33;
+    d.moves = {{d.best}, {d.alternative}};
+    EXPECT_EQ(Advisor::Reason(d),
+              (Said{"山から引く：試した対局の41 %であなたの勝ち。今Treat Me!なら33 %",
+                    "Draw: you win 41 % of the sampled games; Treat Me! now: 33 %"}
+                   .Expected()));
+    d.best = {strategy::MoveKind::TargetAction, 3, ActionSnatch};
+    d.alternative = {strategy::MoveKind::Keep, 0};
+    EXPECT_EQ(Advisor::Reason(d),
+              (Said{"マカロンをジンジャーマンで：試した対局の41 %であなたの勝ち。"
+                    "ペロペロキャンディをキープなら33 %",
+                    "Macaron with the gingerbread man: you win 41 % of the sampled games; keep "
+                    "the lollipop: 33 %"}
+                   .Expected()));
 }
 
 }  // namespace
