@@ -112,34 +112,6 @@
         <translation>Play for Me</translation>
     </message>
     <message>
-        <source>ペロペロキャンディ</source>
-        <translation>lollipop</translation>
-    </message>
-    <message>
-        <source>三色だんご</source>
-        <translation>rice dumplings</translation>
-    </message>
-    <message>
-        <source>チョコレート</source>
-        <translation>chocolate</translation>
-    </message>
-    <message>
-        <source>マカロン</source>
-        <translation>macaron</translation>
-    </message>
-    <message>
-        <source>キューブゼリー</source>
-        <translation>jelly cubes</translation>
-    </message>
-    <message>
-        <source>おうちクッキー</source>
-        <translation>cookie house</translation>
-    </message>
-    <message>
-        <source>ジンジャーマン</source>
-        <translation>gingerbread man</translation>
-    </message>
-    <message>
         <source>%1をキープ</source>
         <translation>keep the %1</translation>
     </message>
@@ -224,7 +196,7 @@
     </message>
     <message>
         <source>デスクトップの言語</source>
-        <translation>The desktop's language</translation>
+        <translation>The desktop&apos;s language</translation>
     </message>
     <message>
         <source>言語(&amp;L)：</source>
@@ -343,15 +315,15 @@
     </message>
     <message>
         <source>Com1の勝ち</source>
-        <translation>Com1's wins</translation>
+        <translation>Com1&apos;s wins</translation>
     </message>
     <message>
         <source>Com2の勝ち</source>
-        <translation>Com2's wins</translation>
+        <translation>Com2&apos;s wins</translation>
     </message>
     <message>
         <source>Com3の勝ち</source>
-        <translation>Com3's wins</translation>
+        <translation>Com3&apos;s wins</translation>
     </message>
     <message>
         <source>項目</source>

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "model/Pacing.h"
+#include "qt/ElementDescription.h"
 #include "qt/Fonts.h"
 #include "qt/Form1.h"
 #include "strategy/HumanView.h"
@@ -25,24 +26,13 @@ using strategy::RestMark;
 
 QString Tr(const char* source) { return QCoreApplication::translate("Hint", source); }
 
+// The sweets and the action cards are named as the screen reader names them.
 QString KindName(int kind) {
-    switch (kind) {
-        case 0:
-            return Tr(QT_TRANSLATE_NOOP("Hint", "ペロペロキャンディ"));
-        case 1:
-            return Tr(QT_TRANSLATE_NOOP("Hint", "三色だんご"));
-        case 2:
-            return Tr(QT_TRANSLATE_NOOP("Hint", "チョコレート"));
-        case 3:
-            return Tr(QT_TRANSLATE_NOOP("Hint", "マカロン"));
-        default:
-            return Tr(QT_TRANSLATE_NOOP("Hint", "キューブゼリー"));
-    }
+    return FaceName(static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind));
 }
 
 QString ActionName(int action) {
-    return action == ActionField ? Tr(QT_TRANSLATE_NOOP("Hint", "おうちクッキー"))
-                                 : Tr(QT_TRANSLATE_NOOP("Hint", "ジンジャーマン"));
+    return FaceName(action == ActionField ? Picture::Action0 : Picture::Action1);
 }
 
 // A move as the line names it; "Treat Me!" as the other choice is the call now.
