@@ -25,12 +25,11 @@ QRect ToPixels(const RectF& twips) {
     return {r.left, r.top, r.width, r.height};
 }
 
-// One element of the table, as a screen reader sees it.
-class ElementAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+// What the table's children have in common: a leaf of the table, with no
+// object of its own, that lives as long as the table view does.
+class TableLeaf : public QAccessibleInterface {
 public:
-    ElementAccessible(TableView* view, ElementId id) : view_(view), id_(id) {}
-
-    ElementId Element() const { return id_; }
+    explicit TableLeaf(TableView* view) : view_(view) {}
 
     bool isValid() const override { return !view_.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -42,6 +41,24 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    // An area of the table, in the screen's pixels.
+    QRect OnScreen(const RectF& twips) const {
+        const QRect box = ToPixels(twips);
+        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+    }
+
+protected:
+    QPointer<TableView> view_;
+};
+
+// One element of the table, as a screen reader sees it.
+class ElementAccessible : public TableLeaf, public QAccessibleActionInterface {
+public:
+    ElementAccessible(TableView* view, ElementId id) : TableLeaf(view), id_(id) {}
+
+    ElementId Element() const { return id_; }
 
     QString text(QAccessible::Text t) const override {
         if (!view_) return {};
@@ -49,12 +66,9 @@ public:
         if (t == QAccessible::Description) return AccessibleDescription(view_->Screen(), id_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
-        if (!view_) return {};
-        const QRect box = ToPixels(view_->Screen().WindowRect(id_));
-        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+        return view_ ? OnScreen(view_->Screen().WindowRect(id_)) : QRect();
     }
     QAccessible::Role role() const override {
         return view_ ? AccessibleRole(view_->Screen(), id_) : QAccessible::NoRole;
@@ -99,36 +113,21 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QPointer<TableView> view_;
     ElementId id_;
 };
 
 // The news of the table, read out as it appears: the last child of the table.
-class AnnouncementAccessible : public QAccessibleInterface {
+class AnnouncementAccessible : public TableLeaf {
 public:
     AnnouncementAccessible(TableView* view, std::function<QString()> text)
-        : view_(view), text_(std::move(text)) {}
+        : TableLeaf(view), text_(std::move(text)) {}
 
-    bool isValid() const override { return !view_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(view_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && view_ ? text_() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     // It lies on the status strip, where the status line is.
     QRect rect() const override {
-        if (!view_) return {};
-        const Board& b = view_->Screen();
-        const QRect box = ToPixels(b.WindowRect(b.lblFoot));
-        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override {
@@ -138,7 +137,6 @@ public:
     }
 
 private:
-    QPointer<TableView> view_;
     std::function<QString()> text_;
 };
 
