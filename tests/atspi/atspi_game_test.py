@@ -42,7 +42,8 @@ if ENGLISH:
              field_select=r"three Field kinds", cpu_turn=r"Com\d's turn\.",
              treating="Sharing out the treat.",
              outcome=r"(takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
-             reveal=r"(You|Com\d): Target .+, Action .+\.")
+             reveal=r"(You|Com\d): Target .+, Action .+\.",
+             hint=r"you win \d+(\.\d)? % of the sampled games")
     WRONG_LANGUAGE = re.compile(r"[\u3000-\u9fff\uff00-\uffef]")
 else:
     T = dict(start="ゲームスタート", keep="キープするカードを選択してください。",
@@ -51,7 +52,8 @@ else:
              your_choice=r"あなたのターン（\d番目）です。", field_select=r"３種類選択",
              cpu_turn=r"Com\dのターンです。", treating="おねだり処理中です。",
              outcome=r"(フィールドから.+を\d+枚取りました|から.+を\d+枚うばいました)",
-             reveal=r"(あなた|Com\d)：ターゲットは.+、アクションは.+。")
+             reveal=r"(あなた|Com\d)：ターゲットは.+、アクションは.+。",
+             hint=r"試した対局の\d+(\.\d)? %であなたの勝ち")
     WRONG_LANGUAGE = re.compile(
         r"\b(card|cards|Pool|score|Field|Stage|Your|Target|Action|selected|face down|Table)\b")
 
@@ -330,6 +332,13 @@ def play(game):
         return
     client.check_cache("first turn")
     spoken(re.escape(T["your_turn"]), "first turn")
+
+    # A hint: the reason is spoken, and the focus is on the suggested move.
+    keys("h")
+    spoken(T["hint"], "hint")
+    hinted = client.focus_name() or ""
+    if hinted != T["treat"] and not re.match(r"(山札|Pool)\b", hinted):
+        fault("after the hint the focus is on %r, neither the pool nor %r" % (hinted, T["treat"]))
 
     # Call a treat: the Field holds one kind, so the choice opens at once.
     if tab_to(re.escape(T["treat"])):

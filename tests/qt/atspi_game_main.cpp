@@ -2,12 +2,15 @@
 // The game's window as the game starts it, for a screen reader's test: the
 // deal follows a fixed seed, so the same keys play the same game, and the
 // game's pauses run at a fraction of their length, so the test stays short.
+// The hint (H) is there as in the game's help menu.
 //   nibblewick-atspi-game SEED PACE
 #include <QApplication>
+#include <QMenuBar>
 #include <cstdlib>
 
 #include "game/Game.h"
 #include "model/Random.h"
+#include "qt/Advisor.h"
 #include "qt/Fonts.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
@@ -28,6 +31,9 @@ int main(int argc, char* argv[]) {
     Game game(host, rng);
     Form1 window(game);
     host.SetDialogParent(&window);
+    Advisor advisor(game, window, [] {});
+    advisor.AddMenuItems(
+        window.menuBar()->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)")));
     window.show();
     game.Form_Load();
     return QApplication::exec();
