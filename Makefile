@@ -42,40 +42,33 @@ test-asan: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Clang builds the parser, the saved game reader and the game beneath them, without Qt,
-# for libFuzzer with ASan and UBSan, each fuzzed for FUZZ_SECONDS. Every script and
-# --uniform input must be read or rejected with its line named; every saved game must be
-# refused with its reason or pass the game's check and play on. New inputs gather in
-# $(FUZZ_BUILD)/corpus and $(FUZZ_BUILD)/corpus-saved-game, a failing one in
-# $(FUZZ_BUILD)/crash-* (saved-game-crash-* for the reader) etc.
+# Clang builds the readers and the game beneath them, without Qt, for libFuzzer
+# with ASan and UBSan, each fuzzed for FUZZ_SECONDS. Every script and --uniform
+# input must be read or rejected with its line named; every saved game must be
+# refused with its reason or pass the game's check and play on; every statistics
+# file must be refused with its reason or read back as written. New inputs gather
+# in $(FUZZ_BUILD)/corpus-TARGET, a failing one in $(FUZZ_BUILD)/TARGET-crash-*
+# etc., the fuzzer's output in $(FUZZ_BUILD)/TARGET.log.
+FUZZ_TARGETS = script_parser_fuzz saved_game_fuzz statistics_fuzz
+
+# $(call fuzz_one,TARGET,what it reads,seed corpus,more options)
+define fuzz_one
+	@mkdir -p $(FUZZ_BUILD)/corpus-$(1)
+	@echo "Fuzzing $(2) for $(FUZZ_SECONDS) s"
+	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$(1) \
+	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 $(4) -artifact_prefix=$(FUZZ_BUILD)/$(1)- \
+	  $(FUZZ_BUILD)/corpus-$(1) $(3) >$(FUZZ_BUILD)/$(1).log 2>&1 || \
+	  { tail -n 50 $(FUZZ_BUILD)/$(1).log; echo "fuzz: failed, see $(FUZZ_BUILD)/$(1).log"; exit 1; }
+	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/$(1).log
+endef
+
 fuzz: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNIBBLE_FUZZ=ON \
 	  -DNIBBLE_BUILD_QT=OFF -DBUILD_TESTING=OFF -DNIBBLE_WERROR=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target script_parser_fuzz saved_game_fuzz
-	@mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/corpus-saved-game
-	@echo "Fuzzing the script parser for $(FUZZ_SECONDS) s"
-	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/script_parser_fuzz \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/ \
-	  $(FUZZ_BUILD)/corpus tests/fuzz/corpus >$(FUZZ_BUILD)/fuzz.log 2>&1 || \
-	  { tail -n 50 $(FUZZ_BUILD)/fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz.log"; exit 1; }
-	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz.log
-	@echo "Fuzzing the saved game reader for $(FUZZ_SECONDS) s"
-	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/saved_game_fuzz \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -dict=tests/fuzz/saved_game.dict \
-	  -artifact_prefix=$(FUZZ_BUILD)/saved-game- \
-	  $(FUZZ_BUILD)/corpus-saved-game tests/fuzz/saved-game-corpus \
-	  >$(FUZZ_BUILD)/fuzz-saved-game.log 2>&1 || \
-	  { tail -n 50 $(FUZZ_BUILD)/fuzz-saved-game.log; \
-	    echo "fuzz: failed, see $(FUZZ_BUILD)/fuzz-saved-game.log"; exit 1; }
-	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/fuzz-saved-game.log
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target statistics_fuzz
-	@mkdir -p $(FUZZ_BUILD)/statistics-corpus
-	@echo "Fuzzing the statistics reader for $(FUZZ_SECONDS) s"
-	@UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/statistics_fuzz \
-	  -max_total_time=$(FUZZ_SECONDS) -timeout=5 -artifact_prefix=$(FUZZ_BUILD)/statistics- \
-	  $(FUZZ_BUILD)/statistics-corpus tests/fuzz/statistics-corpus >$(FUZZ_BUILD)/statistics-fuzz.log 2>&1 || \
-	  { tail -n 50 $(FUZZ_BUILD)/statistics-fuzz.log; echo "fuzz: failed, see $(FUZZ_BUILD)/statistics-fuzz.log"; exit 1; }
-	@grep -E '^Done [0-9]+ runs' $(FUZZ_BUILD)/statistics-fuzz.log
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	$(call fuzz_one,script_parser_fuzz,the script parser,tests/fuzz/corpus)
+	$(call fuzz_one,saved_game_fuzz,the saved game reader,tests/fuzz/saved-game-corpus,-dict=tests/fuzz/saved_game.dict)
+	$(call fuzz_one,statistics_fuzz,the statistics reader,tests/fuzz/statistics-corpus)
 
 # The package is built as a Debian packager builds: a Release build with
 # Debian's own hardening flags (dpkg-buildflags, every hardening feature on).
