@@ -146,6 +146,7 @@ class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableView* view)
         : QAccessibleWidget(view, QAccessible::Client),
+          parts_(PartsOf(view->Screen())),
           news_(view->Screen()),
           announcement_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(
               view, [this] { return notifier_ ? notifier_->Announcement() : QString(); }))) {
@@ -219,22 +220,37 @@ public:
     TableView* View() const { return static_cast<TableView*>(widget()); }
 
 private:
-    std::vector<ElementId> Shown() const {
-        const Board& b = View()->Screen();
-        const bool title = b.IsShowing(b.picTitle);
-        std::vector<ElementId> shown;
+    // The elements that play a part, in the Board's order, each with whether it
+    // lies on the title screen: both are fixed by the layout, so they are worked
+    // out once, and what shows is read from the Board each time it is asked.
+    struct Part {
+        ElementId id;
+        bool onTitle;
+    };
+    static std::vector<Part> PartsOf(const Board& b) {
+        std::vector<Part> parts;
         for (auto id = static_cast<ElementId>(0); id < static_cast<ElementId>(b.Elements().size());
              ++id) {
-            if (AccessibleRole(b, id) == QAccessible::NoRole || !b.IsShowing(id)) continue;
-            // The title screen hides the whole table while it shows.
+            if (AccessibleRole(b, id) == QAccessible::NoRole) continue;
             bool onTitle = false;
             for (ElementId p = b[id].parent; p != kNoElement; p = b[p].parent)
                 onTitle = onTitle || p == b.picTitle;
-            if (onTitle == title) shown.push_back(id);
+            parts.push_back({id, onTitle});
         }
+        return parts;
+    }
+
+    std::vector<ElementId> Shown() const {
+        const Board& b = View()->Screen();
+        // The title screen hides the whole table while it shows.
+        const bool title = b.IsShowing(b.picTitle);
+        std::vector<ElementId> shown;
+        for (const Part& part : parts_)
+            if (part.onTitle == title && b.IsShowing(part.id)) shown.push_back(part.id);
         return shown;
     }
 
+    std::vector<Part> parts_;
     mutable std::map<ElementId, QAccessible::Id> children_;
     TableNews news_;
     QAccessible::Id announcement_;
