@@ -155,7 +155,10 @@ public:
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
             QStringList said = news_.Update(View()->Screen());
             said += View()->TakeTold();
+            // The Board stands still while the notifier reads every child.
+            shownWhileNotifying_ = Shown();
             notifier_->Update(said);
+            shownWhileNotifying_.reset();
         });
     }
     ~TableAccessible() override {
@@ -241,6 +244,7 @@ private:
     }
 
     std::vector<ElementId> Shown() const {
+        if (shownWhileNotifying_) return *shownWhileNotifying_;
         const Board& b = View()->Screen();
         // The title screen hides the whole table while it shows.
         const bool title = b.IsShowing(b.picTitle);
@@ -251,6 +255,7 @@ private:
     }
 
     std::vector<Part> parts_;
+    std::optional<std::vector<ElementId>> shownWhileNotifying_;
     mutable std::map<ElementId, QAccessible::Id> children_;
     TableNews news_;
     QAccessible::Id announcement_;
