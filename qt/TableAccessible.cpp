@@ -155,6 +155,9 @@ public:
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
             QStringList said = news_.Update(View()->Screen());
             said += View()->TakeTold();
+            // With no screen reader listening, comparing the whole table at every
+            // step of a flight would only slow the game down.
+            if (!View()->Heard()) return;
             // The Board stands still while the notifier reads every child.
             shownWhileNotifying_ = Shown();
             notifier_->Update(said);

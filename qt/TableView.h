@@ -50,7 +50,12 @@ public:
     // Where the table's news for screen readers go: Qt's accessibility framework,
     // unless a test listens instead.
     using Announcer = std::function<void(QAccessibleEvent*)>;
-    void SetAnnouncer(Announcer announcer) { announce_ = std::move(announcer); }
+    void SetAnnouncer(Announcer announcer) {
+        announce_ = std::move(announcer);
+        ownAnnouncer_ = true;
+    }
+    // Whether anyone hears what the table announces: a screen reader, or whoever set the announcer.
+    bool Heard() const { return ownAnnouncer_ || QAccessible::isActive(); }
     // News from around the table (a hint's line), spoken with the table's own
     // news the next time the view catches up with the Board, which is now.
     void Tell(const QString& news) {
@@ -138,6 +143,7 @@ private:
     ClickHandler onClick_;
     ChainSource chain_;
     Announcer announce_ = QAccessible::updateAccessibility;
+    bool ownAnnouncer_ = false;
     PictureCache pictures_;
     std::array<QFont, 5> fonts_;  // by FontRole
 
