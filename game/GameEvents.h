@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/Narration.h"
+
 namespace nibble {
 
 // What a game tells whoever keeps a record of the player's games, such as the
@@ -12,6 +14,9 @@ namespace nibble {
 class GameEvents {
 public:
     virtual ~GameEvents() = default;
+
+    // A fact of the narration, told when the table shows it.
+    virtual void Tell(const Fact& /*fact*/) {}
 
     // A new game is being dealt.
     virtual void GameStarted() {}

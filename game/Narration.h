@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <variant>
+
+namespace nibble {
+
+// What a player at the table witnesses, told by the game at the moment the
+// table shows it, as plain data. A fact never carries what the table hides:
+// a computer's keep card, the pool's order or a face-down choice are told only
+// once they are turned up. Whoever shows, speaks, sounds or records what
+// happened listens to these facts and never reads the table back.
+namespace fact {
+
+// A new game is being dealt from deal number `dealNumber` (the seed of its
+// random source); `numbered` is false when the game draws from a fixed list of
+// values, which has no number.
+struct DealBegun {
+    uint32_t dealNumber = 0;
+    bool numbered = true;
+    bool operator==(const DealBegun&) const = default;
+};
+
+// One card of the deal flies from the pool to `player`'s row, face down.
+struct CardDealt {
+    int player = 0;
+    bool operator==(const CardDealt&) const = default;
+};
+
+// A row of cards turns up: the human's six after the deal, each computer's
+// row (its deal without the keep card) once the human has kept a card.
+struct RowShown {
+    int player = 0;
+    std::array<int16_t, 5> counts{};
+    bool operator==(const RowShown&) const = default;
+};
+
+// `player` sets a card aside as the keep card; `kind` is -1 for a computer,
+// whose keep card lies face down until the game's end.
+struct KeepSetAside {
+    int player = 0;
+    int16_t kind = -1;
+    bool operator==(const KeepSetAside&) const = default;
+};
+
+// A card goes onto the Field at the end of `player`'s turn: the pool's next card
+// while the pool lasts (`fromPool`, with `poolLeft` cards left after it), a
+// card of the kind chosen once the pool is empty.
+struct CardTurned {
+    int player = 0;
+    int16_t kind = 0;
+    bool fromPool = true;
+    int16_t poolLeft = 0;
+    bool operator==(const CardTurned&) const = default;
+};
+
+// `caller` calls "Treat Me!".
+struct TreatCalled {
+    int caller = 0;
+    bool operator==(const TreatCalled&) const = default;
+};
+
+// The Field is cut to the caller's three kinds: `eaten` holds, per kind, the
+// cards eaten (0 for a kind kept or not on the Field).
+struct FieldCut {
+    int caller = 0;
+    std::array<int16_t, 5> eaten{};
+    bool operator==(const FieldCut&) const = default;
+};
+
+// `player` lays a Target and an Action face down (the human's are known to the
+// human, and told in `TargetRevealed` and `ActionRevealed` with the others').
+struct ChoiceLaid {
+    int player = 0;
+    bool operator==(const ChoiceLaid&) const = default;
+};
+
+// The choices turn up in order from the caller: first the Target, then the Action.
+struct TargetRevealed {
+    int player = 0;
+    int16_t kind = 0;
+    bool operator==(const TargetRevealed&) const = default;
+};
+struct ActionRevealed {
+    int player = 0;
+    int16_t action = 0;  // ActionField or ActionSnatch
+    bool operator==(const ActionRevealed&) const = default;
+};
+
+// The cookie house of `player` takes `count` Field cards of `kind`.
+struct CardsTaken {
+    int player = 0;
+    int16_t kind = 0;
+    int16_t count = 0;
+    bool operator==(const CardsTaken&) const = default;
+};
+
+// The gingerbread man of `to` snatches `count` cards of `kind` from `from`.
+struct CardsSnatched {
+    int from = 0;
+    int to = 0;
+    int16_t kind = 0;
+    int16_t count = 0;
+    bool operator==(const CardsSnatched&) const = default;
+};
+
+// What nobody took is eaten at the end of a treat phase: `eaten` per kind.
+struct FieldEaten {
+    std::array<int16_t, 5> eaten{};
+    bool operator==(const FieldEaten&) const = default;
+};
+
+// The score labels show these scores.
+struct ScoresShown {
+    std::array<int16_t, 4> scores{};
+    bool operator==(const ScoresShown&) const = default;
+};
+
+// At the game's end `player`'s keep card of `kind` turns up and joins the row.
+struct KeepOpened {
+    int player = 0;
+    int16_t kind = 0;
+    bool operator==(const KeepOpened&) const = default;
+};
+
+// The status line shows the text of `phase`, naming `player` and, in a treat
+// phase, the number of choices made (`pickCount`).
+struct StatusShown {
+    int16_t phase = 0;
+    int player = 0;
+    int pickCount = 0;
+    bool operator==(const StatusShown&) const = default;
+};
+
+// The game is over: the winners named, with every keep card and the final
+// scores. `winners` has one flag per player.
+struct GameEnded {
+    uint32_t dealNumber = 0;
+    bool numbered = true;
+    std::array<int16_t, 4> keepKinds{};
+    std::array<int16_t, 4> scores{};
+    std::array<bool, 4> winners{};
+    bool operator==(const GameEnded&) const = default;
+};
+
+// The title was asked for: the game being played is left.
+struct TitleShown {
+    bool operator==(const TitleShown&) const = default;
+};
+
+}  // namespace fact
+
+using Fact = std::variant<fact::DealBegun, fact::CardDealt, fact::RowShown, fact::KeepSetAside,
+                          fact::CardTurned, fact::TreatCalled, fact::FieldCut, fact::ChoiceLaid,
+                          fact::TargetRevealed, fact::ActionRevealed, fact::CardsTaken,
+                          fact::CardsSnatched, fact::FieldEaten, fact::ScoresShown,
+                          fact::KeepOpened, fact::StatusShown, fact::GameEnded, fact::TitleShown>;
+
+}  // namespace nibble
