@@ -232,7 +232,7 @@ void Advisor::PlayMove(const RestMark& mark, const Decision& decision) {
     }
     ClearHint();
     if (still && playing_ && strategy::AwaitsDecision(game_) && strategy::RestMarkOf(game_) == mark)
-        strategy::Apply(game_, decision.best);
+        Apply(game_, decision.best);
     moving_ = false;
     // The table may have caught up while the move ran: look at the rest it ended in.
     QMetaObject::invokeMethod(this, &Advisor::Synced, Qt::QueuedConnection);

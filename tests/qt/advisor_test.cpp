@@ -70,7 +70,7 @@ TEST_F(AdvisorTest, HintFramesTheMoveFocusesItAndSaysWhy) {
         EXPECT_TRUE(game_.Snapshot() == before);
         EXPECT_GE(helped_, 1);
         // The move made, the rest is over and the hint with it.
-        strategy::Apply(game_, expected.best);
+        Apply(game_, expected.best);
         Settle();
         EXPECT_TRUE(Table().HintFrames().empty());
         EXPECT_FALSE(advisor_.Line().isVisible());

@@ -99,7 +99,7 @@ ArenaResult RunArena(const ArenaOptions& o) {
             if (d.moves.empty())
                 strategy::Play(game, strategy::FixedMove(game));
             else
-                strategy::Apply(game, d.best);
+                Apply(game, d.best);
         }
         host.TakeMessages();
         const auto& rows = game.State().cardCount;
