@@ -278,6 +278,14 @@ SavedGameReading Read(std::string_view text) {
         reading.refusal = "the saved game cannot be read: " + r.Refusal();
         return reading;
     }
+    // The deal number came later than the first saved games; without it the game has none.
+    if (json.contains("deal")) {
+        if (!r.Whole(json, "deal", 0, UINT32_MAX, snapshot.deal.number)) {
+            reading.refusal = "the saved game cannot be read: " + r.Refusal();
+            return reading;
+        }
+        snapshot.deal.numbered = true;
+    }
     if (const auto fault = CheckSnapshot(snapshot)) {
         reading.refusal = "the saved game is not one that play could reach: " + *fault;
         return reading;
@@ -302,6 +310,7 @@ std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
               {"state", StateJson(snapshot.state)},
               {"table", TableJson(snapshot.elements, layout)},
               {"random", RandomJson(snapshot.random)}};
+    if (snapshot.deal.numbered) json["deal"] = snapshot.deal.number;
     if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
         json["focus"] = layout[focus].name;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
