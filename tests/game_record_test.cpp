@@ -9,6 +9,7 @@
 #include "model/Random.h"
 #include "rules/Scoring.h"
 #include "save/GameRecord.h"
+#include "save/RecentGames.h"
 #include "save/RecordReplay.h"
 
 namespace nibble {
@@ -216,6 +217,90 @@ TEST(GameRecordReplay, RefusesARecordThatCannotBePlayed) {
     const RecordReplay replay = ReplayRecord(left.record);
     EXPECT_EQ(replay.refusal, "");
     EXPECT_EQ(replay.rests.back(), left.end);
+}
+
+}  // namespace
+}  // namespace nibble
+
+namespace nibble {
+namespace {
+
+RecentGames SampleGames() {
+    RecentGames recent;
+    GameRecord ended;
+    ended.deal = 7;
+    ended.moves = {{MoveKind::Keep, 2}, {MoveKind::Draw}, {MoveKind::TreatMe}};
+    ended.scores = std::array<int16_t, 4>{40, 31, 22, 7};
+    recent.Keep({ended, false, "2026-12-13T10:15:00"});
+    GameRecord left;
+    left.deal = 4294967295u;
+    recent.Keep({left, true, ""});
+    left.moves = {{MoveKind::Keep, 0}};
+    recent.playing = KeptGame{left, false, "2026-12-13T10:20:00"};
+    return recent;
+}
+
+TEST(RecentGamesJson, ReadsWhatItWritesAndKeepsTheLastHundred) {
+    RecentGames recent = SampleGames();
+    const RecentGamesRead read = ReadRecentGames(WriteRecentGames(recent));
+    ASSERT_TRUE(read.games) << read.refusal;
+    EXPECT_EQ(*read.games, recent);
+    EXPECT_NE(
+        WriteRecentGames(recent).find("\"nibblewick1 deal 7 keep2 draw treat scores 40 31 22 7\""),
+        std::string::npos);
+
+    for (uint32_t deal = 100; deal < 300; ++deal) {
+        GameRecord record;
+        record.deal = deal;
+        recent.Keep({record, false, ""});
+    }
+    ASSERT_EQ(recent.games.size(), RecentGames::kMostGames);
+    EXPECT_EQ(recent.games.front().record.deal, 200u);
+    EXPECT_EQ(ReadRecentGames(WriteRecentGames(recent)).games, recent);
+}
+
+TEST(RecentGamesJson, RefusesWhatTheGameDidNotWrite) {
+    const std::string whole = WriteRecentGames(SampleGames());
+    const auto edited = [&](std::string_view from, std::string_view to) {
+        std::string text = whole;
+        const auto at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string hundredAndOne = R"({"format": "nibblewick-game-records", "version": 1, "games": [)";
+    for (int i = 0; i <= 100; ++i)
+        hundredAndOne +=
+            std::string(i ? "," : "") +
+            R"({"record": "nibblewick1 deal 1 unfinished", "practice": false, "when": ""})";
+    hundredAndOne += R"(], "playing": null})";
+    const struct {
+        std::string text;
+        std::string_view reason;
+    } cases[] = {
+        {"", "not whole JSON"},
+        {whole.substr(0, whole.size() - 9), "not whole JSON"},
+        {"[]", "not an object"},
+        {edited("nibblewick-game-records", "nibblewick-statistics"), "not a game records file"},
+        {edited("\"version\": 1", "\"version\": 2"), "newer version"},
+        {edited("\"version\": 1", "\"version\": \"1\""), "no version"},
+        {edited("nibblewick1 deal 7", "nibblewick2 deal 7"), "games[0].record does not read"},
+        {edited("keep2 draw", "keep2 drew"), "\"drew\", is no move"},
+        {edited("\"practice\": false", "\"practice\": 0"),
+         "games[0].practice is not true or false"},
+        {edited("\"when\": \"\"", "\"when\": 1"), "games[1].when is not a text"},
+        {edited("\"playing\": {", "\"x\": {"), "playing is missing"},
+        {edited("deal 4294967295 keep0 unfinished", "deal 4294967295 keep0 scores 1 2 3 4"),
+         "playing is a game that has ended"},
+        {hundredAndOne, "games is not a list of at most 100"},
+        {std::string(RecentGames::kMaxBytes + 1, ' '), "too large"},
+    };
+    for (const auto& c : cases) {
+        const RecentGamesRead read = ReadRecentGames(c.text);
+        EXPECT_FALSE(read.games) << c.text.substr(0, 200);
+        EXPECT_NE(read.refusal.find(c.reason), std::string::npos)
+            << "refused for \"" << read.refusal << "\", not \"" << c.reason << "\"";
+    }
 }
 
 }  // namespace
