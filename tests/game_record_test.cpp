@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <sstream>
 
 #include "game/Game.h"
 #include "game/Snapshot.h"
@@ -11,6 +16,7 @@
 #include "save/GameRecord.h"
 #include "save/RecentGames.h"
 #include "save/RecordReplay.h"
+#include "tools/script/ScriptRunner.h"
 
 namespace nibble {
 namespace {
@@ -167,6 +173,38 @@ TEST(GameRecordReplay, RestsRestoreAndPlayOn) {
         }
         EXPECT_EQ(game.Snapshot(), played.end) << "from rest " << at;
     }
+}
+
+// nibblewick-script --record prints the end a record replays to, or why it cannot.
+TEST(GameRecordReplay, ScriptDriverPrintsTheEnd) {
+    const PlayedGame played = PlayGame(99);
+    const auto run = [](const std::string& text, std::string& out, std::string& err) {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("nibblewick-record-" + std::to_string(::getpid()) + ".txt");
+        std::ofstream(path) << text;
+        std::istringstream in;
+        std::ostringstream o, e;
+        const std::vector<std::string> args{"--record", path.string()};
+        const int status = script::RunScriptDriver(args, in, o, e);
+        std::filesystem::remove(path);
+        out = o.str();
+        err = e.str();
+        return status;
+    };
+    std::string out, err;
+    ASSERT_EQ(run(RecordLine(played.record) + "\n", out, err), script::kExitDone) << err;
+    const auto line = nlohmann::json::parse(out);
+    EXPECT_EQ(line["event"], "record");
+    EXPECT_EQ(line["line"], played.record.moves.size());
+    EXPECT_EQ(line["phase"], PhaseGameOver);
+    EXPECT_EQ(line["cardCount"], played.end.state.cardCount);
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1);
+
+    GameRecord wrong = played.record;
+    (*wrong.scores)[3] += 1;
+    EXPECT_EQ(run(RecordLine(wrong), out, err), script::kExitUsage);
+    EXPECT_EQ(out, "");
+    EXPECT_NE(err.find("not the record's"), std::string::npos) << err;
 }
 
 TEST(GameRecordReplay, RefusesARecordThatCannotBePlayed) {

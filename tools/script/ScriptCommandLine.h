@@ -9,7 +9,8 @@
 namespace nibble::script {
 
 inline constexpr const char* kUsage =
-    "usage: nibblewick-script [--uniform FILE | --seed N] [--resume FILE] [--save FILE] [SCRIPT]";
+    "usage: nibblewick-script [--uniform FILE | --seed N] [--resume FILE] [--save FILE] "
+    "[SCRIPT | --record FILE]";
 
 enum class Chance : uint8_t { Clock, Seed, Uniform };
 
@@ -20,6 +21,7 @@ struct DriverOptions {
     std::string scriptFile;  // empty or "-": standard input
     std::string resumeFile;  // a saved game to start from instead of the title; empty: none
     std::string saveFile;    // where the game at the script's end is saved; empty: nowhere
+    std::string recordFile;  // a game record to replay instead of a script; empty: none
 };
 
 struct CommandLine {

@@ -13,6 +13,7 @@
 #include "save/SavedGame.h"
 #include "tools/script/EventPlayer.h"
 #include "tools/script/JsonState.h"
+#include "tools/script/RecordRun.h"
 #include "tools/script/ScriptCommandLine.h"
 #include "tools/script/ScriptParser.h"
 #include "tools/script/UniformValues.h"
@@ -128,6 +129,7 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
     const CommandLine commandLine = ParseCommandLine(args);
     if (commandLine.error) return UsageError(err, *commandLine.error, true);
     const DriverOptions& options = commandLine.options;
+    if (!options.recordFile.empty()) return ReplayRecordFile(options, out, err);
 
     std::unique_ptr<RandomSource> rng;
     switch (options.chance) {
