@@ -55,7 +55,11 @@ void Game::MoveCards(int16_t from, int16_t to, int16_t n) {
     b.Show(b.lblX[to]);
 }
 
-void Game::PlayEatEffect() {
+void Game::PlayEatEffect() { EatEffect(nullptr); }
+
+void Game::PlayEatEffect(const Fact& eaten) { EatEffect(&eaten); }
+
+void Game::EatEffect(const Fact* eaten) {
     Board& b = board_;
     std::array<float, kKinds> dx{};
     std::array<float, kKinds> dy{};
@@ -69,6 +73,8 @@ void Game::PlayEatEffect() {
         dy[k] = (b.Top(card) - b.Top(b.picTaberu)) / pacing::kEatSteps;
         HideCell(FieldCell(k));
     }
+    // Told once the eaten cells have left the Field, as the cards start to fly.
+    if (eaten != nullptr) Tell(*eaten);
     // All eaten cards fly together, so one kind or five take the same time.
     for (int step = 0; step < pacing::kEatSteps && !unwatched_; ++step) {
         for (int k = 0; k < kKinds; ++k)

@@ -15,9 +15,7 @@ bool TakesClickNow(const GameState& state, const Board& board, ElementId id) {
     switch (kind) {
         case ClickKind::Ok:
             // Nothing, cmdOk included, acts while the computers play.
-            return state.phase == PhaseKeepChoice || state.phase == PhaseYourTurn ||
-                   state.phase == PhaseFieldSelect || state.phase == PhaseYourChoice ||
-                   state.phase == PhaseGameOver;
+            return IsRestPhase(state.phase);
         case ClickKind::OwnCard:
             // The choice is open while its OK shows; then the kept card is on its way.
             return state.phase == PhaseKeepChoice && board.IsShowing(board.cmdOk);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cpu/CpuPlans.h"
 #include "game/Game.h"
+#include "game/ShownScore.h"
 #include "model/Pacing.h"
 
 namespace nibble {
@@ -17,8 +18,14 @@ void Game::AdvanceTurn() {
         if (CpuDecideTreat() == -1) {
             // "Treat Me!": the Field keeps only the planned kinds, the rest is eaten,
             // and the caller chooses first.
-            for (int k = 0; k < kKinds; ++k) state_.cardCount[FieldCell(k)] = state_.fieldPlan[k];
-            PlayEatEffect();
+            Tell(fact::TreatCalled{.caller = cp});
+            fact::FieldCut cut{.caller = cp, .eaten = {}};
+            for (int k = 0; k < kKinds; ++k) {
+                cut.eaten[k] =
+                    static_cast<int16_t>(state_.cardCount[FieldCell(k)] - state_.fieldPlan[k]);
+                state_.cardCount[FieldCell(k)] = state_.fieldPlan[k];
+            }
+            PlayEatEffect(cut);
             // The human's clicks do nothing in PhaseCpuTurn; a newer game has thrown out of
             // the waits, and a title request ends the chain at the next AdvanceTurn.
             ShowStatus(PhaseCpuChoosing);
@@ -49,6 +56,7 @@ void Game::AdvanceTurn() {
     b.SetPicture(b.picAction[cp], b.PictureOf(b.picPool));
     b.Show(b.picAction[cp]);
     b.Show(b.lblAction[cp]);
+    Tell(fact::ChoiceLaid{.player = cp});
     WaitMs(pacing::kPauseMs);
     // After a title request in these pauses, ResolveTreat or the next AdvanceTurn stops,
     // or the human's choice opens beneath the title.
@@ -72,7 +80,7 @@ void Game::AdvanceTurn() {
 // What the seat in currentPlayer sees: the table and the plans, not the deck
 // or the keep cards.
 cpu::SeatView Game::CurrentSeatView() const {
-    return cpu::ViewOf(state_, ShownScore(state_.currentPlayer));
+    return cpu::ViewOf(state_, ShownScore(board_, state_.currentPlayer));
 }
 
 void Game::CpuPlanField() { state_.fieldPlan = cpu::CpuPlanField(CurrentSeatView(), rng_); }

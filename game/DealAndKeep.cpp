@@ -48,9 +48,12 @@ void Game::ResetBoard() {
     s.cardCount = {};
     s.abortFlag = 0;
     s.deckPos = 0;
+    // The reseed draws nothing, so taking it before the scores changes no game; the
+    // cleared table is then told as the new deal before its first fact.
+    deal_ = rng_.ReseedFromClock();
+    Tell(fact::DealBegun{.dealNumber = deal_.number, .numbered = deal_.numbered});
     ShowScores();
 
-    rng_.ReseedFromClock();
     for (int i = 0; i < kDeckSize; ++i) s.deck[i] = static_cast<int16_t>(i % kKinds);
     ShuffleArray(rng_, s.deck, kDeckSize - 1);
 }
@@ -64,7 +67,6 @@ void Game::DrawToRow(int row) {
 void Game::NewGame() {
     ShowStatus(PhasePreparing);
     ResetBoard();
-    events_->GameStarted();
     Board& b = board_;
     b.Hide(b.picTitle);
 
@@ -73,6 +75,7 @@ void Game::NewGame() {
         const ElementId first = b.picBuf[6 * i];
         b.SetPosition(first, b.Left(b.picPool), b.Top(b.picPool));
         b.Show(first);
+        Tell(fact::CardDealt{.player = i});
         DrawToRow(i);
         MovePicture(first, b.Left(b.picCard[5 * i]), b.Top(b.picCard[5 * i]), pacing::kFlySteps);
         for (int j = 1; j <= 5; ++j) {
@@ -82,6 +85,7 @@ void Game::NewGame() {
             const ElementId before = b.picBuf[6 * i + j - 1];
             b.SetPosition(card, b.Left(before), b.Top(before));
             b.Show(card);
+            Tell(fact::CardDealt{.player = i});
             MovePicture(card, b.Left(card) + pacing::kDealFanOffset,
                         b.Top(card) + pacing::kDealFanOffset, pacing::kDealFanSteps);
             DrawToRow(i);
@@ -97,6 +101,8 @@ void Game::NewGame() {
             cpu::ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
         --state_.cardCount[Cell(i, k)];
         state_.keepMark[Cell(i, k)] = 1;
+        // Which card stays face down in the fan until the game's end.
+        Tell(fact::KeepSetAside{.player = i, .kind = -1});
     }
 
     for (int j = 0; j < 6; ++j) b.Hide(b.picBuf[j]);
@@ -107,6 +113,7 @@ void Game::NewGame() {
         b.SetCaption(b.lblCard[k], std::to_string(state_.cardCount[k]));
         b.SetVisible(b.lblCard[k], held);
     }
+    Tell(fact::RowShown{.player = 0, .counts = RowCounts(0)});
     for (int k = 0; k < kKinds; ++k) {
         if (b.IsVisible(b.picCard[k])) {
             b.Show(b.imgKeepSelect[k]);
@@ -140,6 +147,7 @@ void Game::ConfirmKeep() {
             b.SetPicture(flying, b.PictureOf(b.picCard[k]));
             b.SetPosition(flying, b.Left(b.picCard[k]), b.Top(b.picCard[k]));
             b.Show(flying);
+            Tell(fact::KeepSetAside{.player = 0, .kind = static_cast<int16_t>(k)});
             MovePicture(flying, b.Left(b.picRev[0]), b.Top(b.picRev[0]), pacing::kFlySteps);
             // Meanwhile the keepConfirm guard kept card clicks from framing another card.
             b.SetPicture(b.picRev[0], b.PictureOf(b.picCard[k]));
@@ -148,7 +156,7 @@ void Game::ConfirmKeep() {
             break;
         }
     }
-    for (int i = 6; i < 24; ++i) b.Hide(b.picBuf[i]);
+    for (int i = 6; i < kDealtCards; ++i) b.Hide(b.picBuf[i]);
     for (int p = 1; p < kPlayers; ++p) {
         for (int k = 0; k < kKinds; ++k) {
             const int n = Cell(p, k);
@@ -159,6 +167,7 @@ void Game::ConfirmKeep() {
             b.SetCaption(b.lblCard[n], std::to_string(state_.cardCount[n]));
         }
         b.Show(b.picRev[p]);
+        Tell(fact::RowShown{.player = p, .counts = RowCounts(p)});
     }
     DrawFromPool();
     // A title request in these flights only cut them short: the turn opens beneath the title.

@@ -64,7 +64,7 @@ void Game::Menu_Click(int index) {
     state_.abortFlag = -1;
     ShowStatus(PhaseIdle);
     board_.Show(board_.picTitle);
-    events_->TitleShown();
+    Tell(fact::TitleShown{});
 }
 
 void Game::Form_QueryUnload() { host_.EndProgram(); }

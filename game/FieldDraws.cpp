@@ -27,6 +27,27 @@ void Game::HideCell(int cell) {
     b.Hide(b.lblX[cell]);
 }
 
+int Game::TurningPlayer() const {
+    // On the human's turn (and at the keep choice's opening card) currentPlayer may
+    // still name whoever played last in the game before.
+    if (state_.phase == PhaseYourTurn || state_.phase == PhaseKeepChoice) return 0;
+    return state_.currentPlayer;
+}
+
+std::array<int16_t, kKinds> Game::RowCounts(int row) const {
+    std::array<int16_t, kKinds> counts{};
+    for (int k = 0; k < kKinds; ++k) counts[k] = state_.cardCount[Cell(row, k)];
+    return counts;
+}
+
+void Game::TellCardTurned(int16_t cell, bool fromPool) {
+    Tell(fact::CardTurned{.player = TurningPlayer(),
+                          .kind = static_cast<int16_t>(cell - FieldCell(0)),
+                          .fromPool = fromPool,
+                          .poolLeft = static_cast<int16_t>(kDeckSize - state_.deckPos),
+                          .opening = state_.phase == PhaseKeepChoice});
+}
+
 void Game::DrawFromPool() {
     Board& b = board_;
     int16_t cell = 0;
@@ -52,11 +73,13 @@ void Game::DrawFromPool() {
             // From now on every Field kind stays on show, so any can be chosen.
             for (int k = 0; k < kKinds; ++k) ShowCell(FieldCell(k));
         }
+        ShowCell(cell);
+        TellCardTurned(cell, true);
     } else {
         cell = ChooseFieldKind();
         TakeFieldCard(cell);
+        ShowCell(cell);
     }
-    ShowCell(cell);
 }
 
 int16_t Game::ChooseFieldKind() {
@@ -76,6 +99,7 @@ void Game::TakeFieldCard(int16_t cell) {
     MovePicture(flying, b.Left(b.picCard[cell]), b.Top(b.picCard[cell]), pacing::kFlySteps);
     b.Hide(flying);
     ShowCell(cell);
+    TellCardTurned(cell, false);
 }
 
 }  // namespace nibble

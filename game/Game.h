@@ -49,20 +49,11 @@ public:
     void Click(ElementId element);               // the element's own click handler, if any
     void Menu_Click(int index);
     void Form_QueryUnload();
-    void cmdStart_Click();
-    void cmdEnd_Click();
-    void cmdOk_Click();
-    void picCard_Click(int index);
 
     // DealAndKeep.cpp: the board made ready for a deal.
     void ResetBoard();
 
-    // HumanTurn.cpp: the human's normal turn and the three Field kinds.
-    void picPool_Click();
-    void imgFieldSelect_Click(int index);
-
     // TreatChoices.cpp and ResolveTreat.cpp: the treat phase.
-    void picActionArea_Click(int index);
     void ResolveTreat();
 
     // FieldDraws.cpp: cards onto the Field.
@@ -80,6 +71,13 @@ public:
 
     // How many games have been started; a sequence belongs to one of them.
     int Generation() const { return generation_; }
+
+    // The number the game on the table was dealt from (none when its random
+    // source gives games no number).
+    DealNumber Deal() const { return deal_; }
+    // The next new game ("ゲームスタート" or "Re Start") is dealt from `number`;
+    // false, changing nothing, when the random source gives games no number.
+    bool ChooseNextDeal(uint32_t number) { return rng_.ChooseNextDeal(number); }
 
     // Who hears of the game's events (none by default); it never changes the play.
     void SetEvents(GameEvents* events) { events_ = events != nullptr ? events : &noEvents_; }
@@ -105,6 +103,18 @@ public:
     [[nodiscard]] bool Restore(const GameSnapshot& snapshot);
 
 private:
+    // The handlers of the table's elements, reached through Click and ClickAt.
+    // Dispatch.cpp
+    void cmdStart_Click();
+    void cmdEnd_Click();
+    void cmdOk_Click();
+    void picCard_Click(int index);
+    // HumanTurn.cpp: the human's normal turn and the three Field kinds.
+    void picPool_Click();
+    void imgFieldSelect_Click(int index);
+    // TreatChoices.cpp
+    void picActionArea_Click(int index);
+
     // The sequence steps, used only by the game's own handlers.
     // DealAndKeep.cpp: a new game up to the human's keep choice.
     void NewGame();
@@ -133,7 +143,15 @@ private:
     void ShowCell(int cell);
     void HideCell(int cell);
     void ShowBanner(Banner shown, Banner replaced);
-    int16_t ShownScore(int player) const;
+    // The eat effect that tells `eaten` once the eaten cells have left the Field.
+    void PlayEatEffect(const Fact& eaten);
+    void EatEffect(const Fact* eaten);
+    void Tell(const Fact& fact) { events_->Tell(fact); }
+    // Who turns a card onto the Field now: the human on their turn, else the player in turn.
+    int TurningPlayer() const;
+    // The counts of a row (a player's, or the Field's row 4), kind by kind.
+    std::array<int16_t, kKinds> RowCounts(int row) const;
+    void TellCardTurned(int16_t cell, bool fromPool);
     cpu::SeatView CurrentSeatView() const;
     int16_t RandomInt(int16_t lo, int16_t hi) { return nibble::RandomInt(rng_, lo, hi); }
 
@@ -154,6 +172,7 @@ private:
     Host& host_;
     RandomSource& rng_;
     int generation_ = 0;
+    DealNumber deal_;
     bool unwatched_ = false;
     Running running_;
     GameEvents noEvents_;

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include <charconv>
 #include <string>
 
 #include "game/Game.h"
+#include "game/ShownScore.h"
 #include "model/Pacing.h"
 #include "rules/Scoring.h"
 #include "rules/WinnerText.h"
+
 namespace nibble {
 
 // The keep cards are opened and counted, and the winners are named.
@@ -28,36 +29,37 @@ void Game::EndGame() {
             if (state_.cardCount[cell] < kCountLimit) ++state_.cardCount[cell];
             ShowCell(cell);
             b.Hide(flying);
+            Tell(fact::KeepOpened{.player = i, .kind = static_cast<int16_t>(k)});
         }
     }
     ShowScores();
     WaitMs(pacing::kPauseMs);
     // Only a newer game stops the end now (WaitMs throws); after a title request the
     // winners are still named, beneath the title.
-    std::array<int16_t, 4> scores{};
+    fact::GameEnded ended{.dealNumber = deal_.number, .numbered = deal_.numbered};
     std::array<std::string_view, 4> names{};
     for (int i = 0; i < kPlayers; ++i) {
-        scores[i] = ShownScore(i);
+        ended.scores[i] = ShownScore(b, i);
         names[i] = b.Caption(b.lblName[i]);
+        ended.keepKinds[i] = -1;
+        for (int k = 0; k < kKinds; ++k)
+            if (state_.keepMark[Cell(i, k)] > 0) ended.keepKinds[i] = static_cast<int16_t>(k);
     }
+    ended.winners = Winners(ended.scores);
     ShowStatus(PhaseGameOver);
-    events_->GameEnded(scores);
-    host_.ShowInformation("Game End", WinnerText(scores, names));
+    Tell(ended);
+    host_.ShowInformation("Game End", WinnerText(ended.scores, names));
     b.SetCaption(b.cmdOk, "Re Start");
     b.Show(b.cmdOk);
 }
 
 void Game::ShowScores() {
-    for (int i = 0; i < kPlayers; ++i)
-        board_.SetCaption(board_.lblPoint[i], std::to_string(ScoreOf(state_.cardCount, i)));
-}
-
-// The score as the label shows it: the only copy the game keeps.
-int16_t Game::ShownScore(int player) const {
-    const std::string& caption = board_.Caption(board_.lblPoint[player]);
-    int16_t value = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), value);
-    return value;
+    fact::ScoresShown shown;
+    for (int i = 0; i < kPlayers; ++i) {
+        shown.scores[i] = ScoreOf(state_.cardCount, i);
+        board_.SetCaption(board_.lblPoint[i], std::to_string(shown.scores[i]));
+    }
+    Tell(shown);
 }
 
 }  // namespace nibble

@@ -28,11 +28,17 @@ void Game::picPool_Click() {
 void Game::CallTreat() {
     if (running_.humanMove) return;
     MoveGuard guard(*this, &Running::humanMove);
-    PlayEatEffect();
-    // While the cards were eaten, humanMove ignored a second call, a draw and a placement.
+    Tell(fact::TreatCalled{.caller = 0});
     int kinds = 0;
     for (int k = 0; k < kKinds; ++k)
         if (state_.cardCount[FieldCell(k)] > 0) ++kinds;
+    // The eat effect takes only empty Field cells here (once the pool is empty), so the
+    // kinds are the same counted before it; with three or fewer the Field stands cut.
+    if (kinds >= 4)
+        PlayEatEffect();
+    else
+        PlayEatEffect(fact::FieldCut{.caller = 0, .eaten = {}});
+    // While the cards were eaten, humanMove ignored a second call, a draw and a placement.
     if (kinds >= 4)
         ShowStatus(PhaseFieldSelect);
     else

@@ -15,8 +15,10 @@ namespace nibble {
 namespace fact {
 
 // A new game is being dealt from deal number `dealNumber` (the seed of its
-// random source); `numbered` is false when the game draws from a fixed list of
-// values, which has no number.
+// random source); `numbered` is false when the game draws from a source that is
+// not reseeded for each deal (a fixed list of values, or a generator seeded
+// once for many games), so no number alone gives the deal. The first fact of a
+// game: the table has just been cleared.
 struct DealBegun {
     uint32_t dealNumber = 0;
     bool numbered = true;
@@ -47,12 +49,15 @@ struct KeepSetAside {
 
 // A card goes onto the Field at the end of `player`'s turn: the pool's next card
 // while the pool lasts (`fromPool`, with `poolLeft` cards left after it), a
-// card of the kind chosen once the pool is empty.
+// card of the kind chosen once the pool is empty (or, with the pool's last card
+// still there, of the kind the human clicked). The `opening` card is the one the
+// human's keep confirmation turns up (`player` 0), before anyone's first turn.
 struct CardTurned {
     int player = 0;
     int16_t kind = 0;
     bool fromPool = true;
     int16_t poolLeft = 0;
+    bool opening = false;
     bool operator==(const CardTurned&) const = default;
 };
 
@@ -63,7 +68,9 @@ struct TreatCalled {
 };
 
 // The Field is cut to the caller's three kinds: `eaten` holds, per kind, the
-// cards eaten (0 for a kind kept or not on the Field).
+// cards eaten (0 for a kind kept or not on the Field). Told once in every treat
+// phase, after `TreatCalled`, when the Field stands as the choices will find it
+// (all zeros when three kinds or fewer lay there).
 struct FieldCut {
     int caller = 0;
     std::array<int16_t, 5> eaten{};
@@ -89,7 +96,8 @@ struct ActionRevealed {
     bool operator==(const ActionRevealed&) const = default;
 };
 
-// The cookie house of `player` takes `count` Field cards of `kind`.
+// The cookie house of `player` takes `count` Field cards of `kind` (not told
+// when the Field holds none of `kind`: nothing moves).
 struct CardsTaken {
     int player = 0;
     int16_t kind = 0;
@@ -135,7 +143,8 @@ struct StatusShown {
 };
 
 // The game is over: the winners named, with every keep card and the final
-// scores. `winners` has one flag per player.
+// scores. `winners` has one flag per player; a keep kind is -1 for a player who
+// set no card aside (an empty row at the keep choice).
 struct GameEnded {
     uint32_t dealNumber = 0;
     bool numbered = true;

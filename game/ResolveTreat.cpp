@@ -13,7 +13,6 @@ void Game::ResolveTreat() {
     s.currentPlayer = (s.currentPlayer + 1) % kPlayers;
     const int caller = s.currentPlayer;
     ShowStatus(PhaseTreating);
-    events_->TreatResolving(caller);
 
     for (int i = 0; i < kPlayers; ++i) {
         // The title was asked for in a reveal or a move: nobody after it is revealed.
@@ -21,15 +20,22 @@ void Game::ResolveTreat() {
         const int p = (caller + i) % kPlayers;
         const int16_t t = s.chosenTarget[p];
         b.SetPicture(b.picTarget[p], b.PictureOf(b.picCard[FieldCell(t)]));
+        Tell(fact::TargetRevealed{.player = p, .kind = t});
         WaitMs(pacing::kPauseMs);
         b.SetPicture(b.picAction[p], b.PictureOf(b.picActionArea[s.chosenAction[p]]));
+        Tell(fact::ActionRevealed{.player = p, .action = s.chosenAction[p]});
         WaitMs(pacing::kPauseMs);
         const auto mine = static_cast<int16_t>(Cell(p, t));
         if (s.chosenAction[p] == ActionField) {
-            if (s.cardCount[FieldCell(t)] > 0)
+            if (s.cardCount[FieldCell(t)] > 0) {
+                const int16_t before = s.cardCount[mine];
                 MoveCards(static_cast<int16_t>(FieldCell(t)), mine, s.cardCount[FieldCell(t)]);
-            else
+                Tell(fact::CardsTaken{.player = p,
+                                      .kind = t,
+                                      .count = static_cast<int16_t>(s.cardCount[mine] - before)});
+            } else {
                 WaitMs(pacing::kEmptyTargetPauseMs);
+            }
         }
         if (s.chosenAction[p] == ActionSnatch) {
             // Only players revealed earlier with the same Target are snatched from.
@@ -41,18 +47,24 @@ void Game::ResolveTreat() {
                     SnatchAmount(s.cardCount[mine], s.cardCount[theirs], s.chosenAction[q]);
                 const int16_t before = s.cardCount[theirs];
                 MoveCards(theirs, mine, n);
-                events_->CardsSnatched(q, p, before - s.cardCount[theirs]);
+                Tell(fact::CardsSnatched{
+                    .from = q,
+                    .to = p,
+                    .kind = t,
+                    .count = static_cast<int16_t>(before - s.cardCount[theirs])});
             }
         }
     }
     for (int p = 0; p < kPlayers; ++p)
         for (ElementId e : {b.picTarget[p], b.lblTarget[p], b.picAction[p], b.lblAction[p]})
             b.Hide(e);
+    fact::FieldEaten eaten;
     for (int k = 0; k < kKinds; ++k) {
+        eaten.eaten[k] = s.cardCount[FieldCell(k)];
         s.cardCount[FieldCell(k)] = 0;
         s.fieldPlan[k] = 0;
     }
-    PlayEatEffect();
+    PlayEatEffect(eaten);
     ShowScores();
     WaitMs(pacing::kPauseMs);
     // A newer game has thrown out of these waits; EndGame and the draw test abortFlag.

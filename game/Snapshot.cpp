@@ -5,11 +5,6 @@
 
 namespace nibble {
 
-bool IsRestPhase(int16_t phase) {
-    return phase == PhaseKeepChoice || phase == PhaseYourTurn || phase == PhaseYourChoice ||
-           phase == PhaseFieldSelect || phase == PhaseGameOver;
-}
-
 // Every sequence that passes through a rest phase either holds a move guard or
 // keeps cmdOk hidden until it has ended, so a shown cmdOk with no guard held
 // means nothing is left to run.
@@ -21,7 +16,8 @@ bool Game::AtRest() const {
 }
 
 GameSnapshot Game::Snapshot() const {
-    GameSnapshot snapshot{.state = state_, .elements = {}, .random = rng_.SaveState()};
+    GameSnapshot snapshot{
+        .state = state_, .elements = {}, .random = rng_.SaveState(), .deal = deal_};
     const auto elements = board_.Elements();
     snapshot.elements.reserve(elements.size());
     for (const Element& e : elements)
@@ -36,6 +32,7 @@ bool Game::Restore(const GameSnapshot& snapshot) {
     ++generation_;
     running_ = {};
     state_ = snapshot.state;
+    deal_ = snapshot.deal;
     Board& b = board_;
     for (std::size_t i = 0; i < snapshot.elements.size(); ++i) {
         const auto id = static_cast<ElementId>(i);

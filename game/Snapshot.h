@@ -23,18 +23,16 @@ struct ElementLook {
 };
 
 // A game that waits for the player, as plain data: the state, the table as it
-// shows (every element of the Board, in its order) and the random source's
-// state. A Game restored from it plays on exactly as the original would.
+// shows (every element of the Board, in its order), the random source's state
+// and the number the game was dealt from. A Game restored from it plays on
+// exactly as the original would.
 struct GameSnapshot {
     GameState state;
     std::vector<ElementLook> elements;
     RandomState random;
+    DealNumber deal;
     bool operator==(const GameSnapshot&) const = default;
 };
-
-// The phases in which the game waits for the human: the keep choice, the
-// normal turn, the three Field kinds, the Target and Action, the game's end.
-bool IsRestPhase(int16_t phase);
 
 // Why the snapshot is not one of a game at rest that play could have reached,
 // or nothing when it is. A snapshot that passes is safe to restore.

@@ -33,12 +33,8 @@ bool IsCountText(const std::string& text) {
 }
 
 bool IsCardPicture(Picture picture) {
-    return (picture >= Picture::Kind0 && picture <= Picture::Kind4) || picture == Picture::Back ||
-           picture == Picture::Action0 || picture == Picture::Action1;
-}
-
-Picture KindPicture(int kind) {
-    return static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind);
+    return KindOfPicture(picture) >= 0 || picture == Picture::Back || picture == Picture::Action0 ||
+           picture == Picture::Action1;
 }
 
 // The numbers each field can hold, and the keep cards.
@@ -90,7 +86,7 @@ Fault CheckFields(const GameState& s) {
 // During the keep choice the table holds exactly the deal: six cards a player
 // from the top of the deck, and nothing planned or chosen yet.
 Fault CheckDeal(const GameState& s) {
-    if (s.deckPos != 24) return "the deal ended at deckPos " + Str(s.deckPos);
+    if (s.deckPos != kDealtCards) return "the deal ended at deckPos " + Str(s.deckPos);
     for (int p = 0; p < kPlayers; ++p) {
         std::array<int, kKinds> dealt{};
         for (int i = 6 * p; i < 6 * p + 6; ++i) ++dealt[s.deck[i]];
@@ -113,7 +109,8 @@ Fault CheckDeal(const GameState& s) {
 // the pool lasts; only a card placed on the pool's last card is new.
 Fault CheckCards(const GameState& s) {
     if (s.phase == PhaseKeepChoice) return CheckDeal(s);
-    if (s.deckPos <= 24) return "no card was drawn from the pool at deckPos " + Str(s.deckPos);
+    if (s.deckPos <= kDealtCards)
+        return "no card was drawn from the pool at deckPos " + Str(s.deckPos);
     if (s.phase == PhaseGameOver && s.deckPos != kDeckSize)
         return "the game ended with " + Str(kDeckSize - s.deckPos) + " cards in the pool";
     if (s.deckPos == kDeckSize) return std::nullopt;

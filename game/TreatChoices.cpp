@@ -32,15 +32,17 @@ void Game::ConfirmFieldKinds() {
     }
     MoveGuard guard(*this, &Running::fieldConfirm);
     state_.fieldPlan = {};
+    fact::FieldCut cut{.caller = 0, .eaten = {}};
     for (int k = 0; k < kKinds; ++k) {
         if (b.IsVisible(b.imgFieldSelect[k])) {
             b.Hide(b.imgFieldSelect[k]);
             state_.fieldPlan[k] = state_.cardCount[FieldCell(k)];
         } else {
+            cut.eaten[k] = state_.cardCount[FieldCell(k)];
             state_.cardCount[FieldCell(k)] = 0;
         }
     }
-    PlayEatEffect();
+    PlayEatEffect(cut);
     // While the cards were eaten, fieldConfirm ignored frame clicks and a second OK.
     CpuPlanChoices();
     OpenCallersChoice();
@@ -60,6 +62,7 @@ void Game::ConfirmChoice() {
         b.Hide(b.imgActionSelect[a]);
     }
     b.Hide(b.cmdOk);
+    Tell(fact::ChoiceLaid{.player = 0});
     if (state_.pickCount == 3) {
         ResolveTreat();
         return;

@@ -17,9 +17,13 @@ void Game::WaitMs(double ms) {
 // The one writer of phase: the status line and the phase always change together.
 void Game::ShowStatus(int16_t code) {
     state_.phase = code;
-    if (unwatched_) return;  // nobody reads the status line
-    const std::string& name = board_.Caption(board_.lblName[state_.currentPlayer]);
-    board_.SetCaption(board_.lblFoot, StatusText(code, name, state_.pickCount));
+    // Nobody reads the status line of an unwatched game, but its narration is the same.
+    if (!unwatched_) {
+        const std::string& name = board_.Caption(board_.lblName[state_.currentPlayer]);
+        board_.SetCaption(board_.lblFoot, StatusText(code, name, state_.pickCount));
+    }
+    Tell(fact::StatusShown{
+        .phase = code, .player = state_.currentPlayer, .pickCount = state_.pickCount});
 }
 
 // A new stage: its banner shows before the banner of the stage it replaces goes.

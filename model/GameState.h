@@ -28,6 +28,21 @@ inline constexpr std::array<int16_t, 11> kPhaseCodes{
     PhaseKeepOpening, PhaseTreating,    PhaseGameOver,
 };
 
+// The phases in which the game waits for the human: the keep choice, the
+// normal turn, the three Field kinds, the Target and Action, the game's end.
+constexpr bool IsRestPhase(int16_t phase) {
+    return phase == PhaseKeepChoice || phase == PhaseYourTurn || phase == PhaseYourChoice ||
+           phase == PhaseFieldSelect || phase == PhaseGameOver;
+}
+// The rest phases in which the human decides a move (all but the game's end).
+constexpr bool IsDecisionPhase(int16_t phase) {
+    return IsRestPhase(phase) && phase != PhaseGameOver;
+}
+
+// The cards dealt at a new game: six for each of the four players. The pool
+// starts after them.
+inline constexpr int kDealtCards = 24;
+
 enum Action : int16_t {
     ActionField = 0,   // the house-shaped cookie card: take the Field cards of the Target
     ActionSnatch = 1,  // the gingerbread man: take from earlier players with the same Target

@@ -92,11 +92,25 @@ float SeededRandom::NextUniform() {
 
 ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
 
-void ClockRandom::ReseedFromClock() {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
-                       std::chrono::system_clock::now().time_since_epoch().count();
-    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
-    engine_.Seed(seq);
+DealNumber ClockRandom::ReseedFromClock() {
+    uint32_t number = 0;
+    if (chosen_) {
+        number = *chosen_;
+        chosen_.reset();
+    } else {
+        // Both clocks' bits, mixed into one 32-bit number.
+        const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                           std::chrono::system_clock::now().time_since_epoch().count();
+        std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
+        seq.generate(&number, &number + 1);
+    }
+    engine_.Seed(number);
+    return {.number = number, .numbered = true};
+}
+
+bool ClockRandom::ChooseNextDeal(uint32_t number) {
+    chosen_ = number;
+    return true;
 }
 
 float FixedRandom::NextUniform() {

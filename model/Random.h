@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -47,14 +48,26 @@ struct RandomState {
     bool operator==(const RandomState&) const = default;
 };
 
+// The number a game is dealt from: the seed its random source gets at the deal.
+// A source that is not reseeded for each deal gives games no number.
+struct DealNumber {
+    uint32_t number = 0;
+    bool numbered = false;
+    bool operator==(const DealNumber&) const = default;
+};
+
 // Where every chance in the game comes from: uniform single-precision values
 // 0 <= u < 1, never 1.
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual float NextUniform() = 0;
-    // A new game reseeds from the clock; deterministic sources ignore it.
-    virtual void ReseedFromClock() {}
+    // A new game reseeds from the clock and is dealt from the seed it got;
+    // deterministic sources ignore it and deal games with no number.
+    virtual DealNumber ReseedFromClock() { return {}; }
+    // The next reseed takes `number` instead of the clock's; false, changing
+    // nothing, for a source whose games have no number.
+    virtual bool ChooseNextDeal(uint32_t /*number*/) { return false; }
     // The state, read without drawing.
     virtual RandomState SaveState() const = 0;
     // Goes on from a saved state; false, changing nothing, for a state of
@@ -74,11 +87,17 @@ protected:
     Twister engine_;
 };
 
-// The game's own source: reseeded from the clock at every new game.
+// The game's own source: reseeded at every new game with a deal number the
+// clock gives, or the one chosen for it. The Twister seeded with a number draws
+// what SeededRandom of that number draws, so a deal is a function of its number.
 class ClockRandom : public SeededRandom {
 public:
     ClockRandom();
-    void ReseedFromClock() override;
+    DealNumber ReseedFromClock() override;
+    bool ChooseNextDeal(uint32_t number) override;
+
+private:
+    std::optional<uint32_t> chosen_;
 };
 
 // Raised when a fixed list of values has been used up.

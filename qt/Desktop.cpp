@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <variant>
 
 #include "qt/Form1.h"
 #include "qt/RulesWindow.h"
@@ -30,26 +31,16 @@ bool Desktop::Resume() {
     return true;
 }
 
-void Desktop::GameStarted() {
-    statistics_.Recorder().GameStarted();
-    statistics_.Write();
-}
-
-void Desktop::TitleShown() {
-    statistics_.Recorder().TitleShown();
-    statistics_.WriteIfChanged();
-    resume_.Left();
-}
-
-void Desktop::TreatResolving(int caller) { statistics_.Recorder().TreatResolving(caller); }
-
-void Desktop::CardsSnatched(int from, int to, int count) {
-    statistics_.Recorder().CardsSnatched(from, to, count);
-}
-
-void Desktop::GameEnded(const std::array<int16_t, 4>& scores) {
-    statistics_.Recorder().GameEnded(scores);
-    statistics_.Write();
+void Desktop::Tell(const Fact& fact) {
+    statistics_.Recorder().Tell(fact);
+    // A game started or ended is written at once; the rest waits for the next rest.
+    if (std::holds_alternative<fact::DealBegun>(fact) ||
+        std::holds_alternative<fact::GameEnded>(fact)) {
+        statistics_.Write();
+    } else if (std::holds_alternative<fact::TitleShown>(fact)) {
+        statistics_.WriteIfChanged();
+        resume_.Left();
+    }
 }
 
 void Desktop::Rested() {

@@ -42,11 +42,7 @@ public:
     ResumeFile& SavedGame() { return resume_; }
     FileNotices& Notices() { return notices_; }
 
-    void GameStarted() override;
-    void TitleShown() override;
-    void TreatResolving(int caller) override;
-    void CardsSnatched(int from, int to, int count) override;
-    void GameEnded(const std::array<int16_t, 4>& scores) override;
+    void Tell(const Fact& fact) override;
     void Rested() override;
 
 private:

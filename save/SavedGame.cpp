@@ -161,15 +161,19 @@ void Read(JsonReader& r, const Json& json, SavedGameReading& reading) {
     const Json* state = top.Member("state");
     const Json* table = top.Member("table");
     const Json* random = top.Member("random");
+    // The deal number came later than the first saved games; without it the game has none.
+    const Json* deal = top.Optional("deal");
     if (state == nullptr || table == nullptr || random == nullptr ||
         !ReadState(JsonFields(r, *state, "state"), snapshot.state) ||
         !ReadTable(r, *table, snapshot.elements) ||
-        !ReadRandom(JsonFields(r, *random, "random"), snapshot.random)) {
+        !ReadRandom(JsonFields(r, *random, "random"), snapshot.random) ||
+        (deal != nullptr && !top.Whole("deal", 0, UINT32_MAX, snapshot.deal.number))) {
         const std::string why = r.Refusal();
         r = JsonReader();
         r.Fail("the saved game cannot be read: " + why);
         return;
     }
+    snapshot.deal.numbered = deal != nullptr;
     if (const auto fault = CheckSnapshot(snapshot)) {
         r.Fail("the saved game is not one that play could reach: " + *fault);
         return;
@@ -193,6 +197,7 @@ std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
               {"state", StateJson(snapshot.state)},
               {"table", TableJson(snapshot.elements, layout)},
               {"random", RandomJson(snapshot.random)}};
+    if (snapshot.deal.numbered) json["deal"] = snapshot.deal.number;
     if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
         json["focus"] = layout[focus].name;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -2,7 +2,9 @@
 #include "save/Statistics.h"
 
 #include <algorithm>
+#include <variant>
 
+#include "model/GameState.h"
 #include "save/JsonReading.h"
 
 namespace nibble {
@@ -229,31 +231,25 @@ StatisticsRead ReadStatistics(std::string_view text) noexcept {
 
 // ---- the recorder ----
 
-void StatisticsRecorder::GameStarted() {
-    statistics_.StartGame();
-    Changed();
-}
-
-void StatisticsRecorder::TitleShown() {
-    if (!statistics_.current.playing) return;
-    statistics_.LeaveGame();
-    Changed();
-}
-
-void StatisticsRecorder::TreatResolving(int caller) {
-    if (caller != 0) return;
-    statistics_.TreatCalled(caller);
-    Changed();
-}
-
-void StatisticsRecorder::CardsSnatched(int from, int to, int count) {
-    if (from != 0 && to != 0) return;
-    statistics_.Snatched(from, to, count);
-    Changed();
-}
-
-void StatisticsRecorder::GameEnded(const std::array<int16_t, 4>& scores) {
-    statistics_.EndGame(scores);
+void StatisticsRecorder::Tell(const Fact& told) {
+    if (std::holds_alternative<fact::DealBegun>(told)) {
+        statistics_.StartGame();
+    } else if (std::holds_alternative<fact::TitleShown>(told)) {
+        if (!statistics_.current.playing) return;
+        statistics_.LeaveGame();
+    } else if (const auto* status = std::get_if<fact::StatusShown>(&told)) {
+        // The player's treat phase counts as it is resolved (the status names its
+        // caller), so a call left for the title before then does not count.
+        if (status->phase != PhaseTreating || status->player != 0) return;
+        statistics_.TreatCalled(0);
+    } else if (const auto* snatch = std::get_if<fact::CardsSnatched>(&told)) {
+        if (snatch->from != 0 && snatch->to != 0) return;
+        statistics_.Snatched(snatch->from, snatch->to, snatch->count);
+    } else if (const auto* ended = std::get_if<fact::GameEnded>(&told)) {
+        statistics_.EndGame(ended->scores);
+    } else {
+        return;
+    }
     Changed();
 }
 

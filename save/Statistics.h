@@ -105,11 +105,7 @@ public:
     StatisticsRecorder(Statistics& statistics, std::function<void()> changed)
         : statistics_(statistics), changed_(std::move(changed)) {}
 
-    void GameStarted() override;
-    void TitleShown() override;
-    void TreatResolving(int caller) override;
-    void CardsSnatched(int from, int to, int count) override;
-    void GameEnded(const std::array<int16_t, 4>& scores) override;
+    void Tell(const Fact& fact) override;
 
 private:
     void Changed() {

@@ -33,8 +33,6 @@ constexpr Point kKeepOffset = {1920, 2040};
 constexpr Point kTargetOffset = {3000, 480};
 constexpr Point kActionOffset = {3000, 2040};
 
-constexpr Picture kKindPicture[5] = {Picture::Kind0, Picture::Kind1, Picture::Kind2, Picture::Kind3,
-                                     Picture::Kind4};
 constexpr Picture kBannerPicture[4] = {Picture::Banner0, Picture::Banner1, Picture::Banner2,
                                        Picture::Banner3};
 
@@ -125,7 +123,7 @@ void LayoutBuilder::Build() {
     for (int k = 0; k < 5; ++k) {
         const Point at = {kFieldOrigin.x + kCardOffset[k].x, kFieldOrigin.y + kCardOffset[k].y};
         b.imgFieldSelect[k] = Card("imgFieldSelect", k, kWindow, {0, 0}, Picture::Frame);
-        b.picCard[20 + k] = Card("picCard", 20 + k, kWindow, at, kKindPicture[k]);
+        b.picCard[20 + k] = Card("picCard", 20 + k, kWindow, at, KindPicture(k));
         Adopt(b.imgFieldSelect[k], b.picCard[20 + k]);
     }
 
@@ -136,7 +134,7 @@ void LayoutBuilder::Build() {
             const Point at = {o.x + kCardOffset[k].x, o.y + kCardOffset[k].y};
             if (p == 0)
                 b.imgKeepSelect[k] = Card("imgKeepSelect", k, kWindow, {0, 0}, Picture::Frame);
-            b.picCard[5 * p + k] = Card("picCard", 5 * p + k, kWindow, at, kKindPicture[k]);
+            b.picCard[5 * p + k] = Card("picCard", 5 * p + k, kWindow, at, KindPicture(k));
             if (p == 0) Adopt(b.imgKeepSelect[k], b.picCard[k]);
         }
         b.picRev[p] =

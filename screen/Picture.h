@@ -32,6 +32,16 @@ enum class Picture : uint8_t {
 
 inline constexpr int kPictureCount = 19;
 
+// The face of a sweets kind 0..4, and the kind a picture shows (-1: no sweets face).
+constexpr Picture KindPicture(int kind) {
+    return static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind);
+}
+constexpr int KindOfPicture(Picture picture) {
+    return picture >= Picture::Kind0 && picture <= Picture::Kind4
+               ? static_cast<int>(picture) - static_cast<int>(Picture::Kind0)
+               : -1;
+}
+
 // The picture's name as the script driver prints it ("" for none).
 std::string_view PictureName(Picture picture);
 

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "strategy/HumanView.h"
 
-#include <charconv>
+#include "game/ShownScore.h"
 
 namespace nibble::strategy {
 
 namespace {
-
-int16_t NumberIn(const std::string& caption) {
-    int16_t value = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), value);
-    return value;
-}
 
 // Hidden elements lose whatever play left in them (stale counts of an earlier
 // game, pictures of face-down cards): they show as the layout has them.
@@ -69,8 +63,7 @@ void TellPlans(const GameState& s, const Board& b, HumanView& v) {
     v.plans = PlanSource::ComputerTurn;
     const Picture flown = b.PictureOf(b.picBuf[0]);
     int last = s.deck[s.deckPos - 1];
-    if (flown >= Picture::Kind0 && flown <= Picture::Kind4)
-        last = static_cast<int>(flown) - static_cast<int>(Picture::Kind0);
+    if (KindOfPicture(flown) >= 0) last = KindOfPicture(flown);
     if (v.planField[last] > 0) --v.planField[last];
 }
 
@@ -94,20 +87,20 @@ HumanView ViewOf(const Game& game) {
         if (s.keepMark[k] > 0) v.ownKeep = static_cast<int16_t>(k);
     v.ownTarget = s.chosenTarget[0];
     v.ownAction = s.chosenAction[0];
-    for (int p = 0; p < kPlayers; ++p) v.shownScore[p] = NumberIn(b.Caption(b.lblPoint[p]));
+    for (int p = 0; p < kPlayers; ++p) v.shownScore[p] = ShownScore(b, p);
 
     // The own six cards, seen since the deal.
     for (int i = 0; i < 6; ++i) ++v.seen[s.deck[i]];
     if (v.computerRowsShown) {
         // The computers' deals as their rows were shown: without the keep cards.
-        for (int i = 6; i < 24; ++i) ++v.revealedRows[Cell(i / 6, s.deck[i])];
+        for (int i = 6; i < kDealtCards; ++i) ++v.revealedRows[Cell(i / 6, s.deck[i])];
         for (int cell = Cell(1, 0); cell < FieldCell(0); ++cell) {
             v.revealedRows[cell] = static_cast<int16_t>(v.revealedRows[cell] - s.keepMark[cell]);
             v.seen[cell % kKinds] =
                 static_cast<int16_t>(v.seen[cell % kKinds] + v.revealedRows[cell]);
         }
         // Every card drawn onto the Field was turned face up.
-        for (int i = 24; i < s.deckPos; ++i) ++v.seen[s.deck[i]];
+        for (int i = kDealtCards; i < s.deckPos; ++i) ++v.seen[s.deck[i]];
         TellPlans(s, b, v);
     }
     return v;

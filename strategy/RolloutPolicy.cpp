@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "strategy/RolloutPolicy.h"
 
-#include <charconv>
 #include <span>
 
 #include "cpu/CpuPlans.h"
 #include "cpu/KeepCard.h"
+#include "game/ShownScore.h"
 
 namespace nibble::strategy {
 
@@ -13,11 +13,7 @@ namespace {
 
 cpu::SeatView HumanSeat(const Game& game) {
     const GameState& s = game.State();
-    const Board& b = game.Screen();
-    const std::string& caption = b.Caption(b.lblPoint[0]);
-    int16_t shown = 0;
-    std::from_chars(caption.data(), caption.data() + caption.size(), shown);
-    cpu::SeatView seat = cpu::ViewOf(s, shown);
+    cpu::SeatView seat = cpu::ViewOf(s, ShownScore(game.Screen(), 0));
     seat.currentPlayer = 0;
     return seat;
 }

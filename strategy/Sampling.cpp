@@ -13,7 +13,6 @@ namespace nibble::strategy {
 
 namespace {
 
-constexpr int kDealt = 24;  // six cards for each of the four players
 constexpr int kCardsPerKind = 20;
 
 // A uniform order of the hidden cards: the engine's sample, not the game's shuffle.
@@ -40,7 +39,7 @@ void SampleDeals(const HumanView& v, GameState& s, RandomSource& rng) {
     for (int k = 0, i = 0; k < kKinds; ++k)
         for (int n = 0; n < v.rows[k]; ++n) s.deck[i++] = static_cast<int16_t>(k);
     std::copy(cards.begin(), cards.end(), s.deck.begin() + 6);
-    for (int i = 6; i < kDealt; ++i) ++s.cardCount[Cell(i / 6, s.deck[i])];
+    for (int i = 6; i < kDealtCards; ++i) ++s.cardCount[Cell(i / 6, s.deck[i])];
     for (int p = 1; p < kPlayers; ++p) {
         const int16_t k =
             cpu::ChooseCpuKeep(std::span(s.cardCount).subspan(Cell(p, 0), kKinds), rng);

@@ -36,8 +36,7 @@ RestMark RestMarkOf(const Game& game) {
 
 bool AwaitsDecision(const Game& game) {
     const int16_t phase = game.State().phase;
-    return game.AtRest() && (phase == PhaseKeepChoice || phase == PhaseYourTurn ||
-                             phase == PhaseFieldSelect || phase == PhaseYourChoice);
+    return game.AtRest() && IsDecisionPhase(phase);
 }
 
 }  // namespace nibble::strategy

@@ -8,7 +8,10 @@ namespace {
 class RepeatingRandom : public SeededRandom {
 public:
     explicit RepeatingRandom(uint32_t seed) : SeededRandom(seed), seed_(seed) {}
-    void ReseedFromClock() override { engine_.Seed(seed_); }
+    DealNumber ReseedFromClock() override {
+        engine_.Seed(seed_);
+        return {.number = seed_, .numbered = true};
+    }
 
 private:
     uint32_t seed_;

@@ -53,13 +53,7 @@ class LoggingEvents : public GameEvents {
 public:
     LoggingEvents(GameEvents& inner, Game& game, const char* log)
         : inner_(inner), game_(game), log_(log) {}
-    void GameStarted() override { inner_.GameStarted(); }
-    void TitleShown() override { inner_.TitleShown(); }
-    void TreatResolving(int caller) override { inner_.TreatResolving(caller); }
-    void CardsSnatched(int from, int to, int count) override {
-        inner_.CardsSnatched(from, to, count);
-    }
-    void GameEnded(const std::array<int16_t, 4>& scores) override { inner_.GameEnded(scores); }
+    void Tell(const Fact& fact) override { inner_.Tell(fact); }
     void Rested() override {
         if (game_.State().phase != PhaseGameOver) Log(log_, "rest " + Digest(game_.Snapshot()));
         inner_.Rested();

@@ -17,7 +17,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--uniform" || arg == "--seed") {
+        if (arg == "--uniform" || arg == "--seed" || arg == "--deal") {
+            if (options.chance == Chance::Deal ||
+                (options.chance != Chance::Clock && arg == "--deal"))
+                return fail("--deal goes with neither --uniform nor --seed, and only once");
             if (options.chance != Chance::Clock)
                 return fail("only one of --uniform and --seed may be given, once");
             if (i + 1 == args.size()) return fail(arg + " needs a value");
@@ -28,8 +31,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
             } else {
                 if (!IsPlainWhole(value) ||
                     WholeValue(value) > std::numeric_limits<uint32_t>::max())
-                    return fail("--seed \"" + value + "\" is not a whole number 0..4294967295");
-                options.chance = Chance::Seed;
+                    return fail(arg + " \"" + value + "\" is not a whole number 0..4294967295");
+                options.chance = arg == "--seed" ? Chance::Seed : Chance::Deal;
                 options.seed = static_cast<uint32_t>(WholeValue(value));
             }
         } else if (arg == "--resume" || arg == "--save" || arg == "--record") {
@@ -39,6 +42,8 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
             if (!file.empty()) return fail(arg + " may be given once");
             if (i + 1 == args.size() || args[i + 1].empty()) return fail(arg + " needs a file");
             file = args[++i];
+        } else if (arg == "--narrate") {
+            options.narrate = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
             return fail("unknown option \"" + arg + "\"");
         } else {

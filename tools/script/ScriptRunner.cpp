@@ -13,6 +13,7 @@
 #include "save/SavedGame.h"
 #include "tools/script/EventPlayer.h"
 #include "tools/script/JsonState.h"
+#include "tools/script/NarrationLine.h"
 #include "tools/script/RecordRun.h"
 #include "tools/script/ScriptCommandLine.h"
 #include "tools/script/ScriptParser.h"
@@ -22,15 +23,29 @@ namespace nibble::script {
 
 namespace {
 
+// Prints each fact of the narration as a line the moment it is told.
+class NarrationPrinter : public GameEvents {
+public:
+    explicit NarrationPrinter(std::ostream& out) : out_(out) {}
+    void Tell(const Fact& fact) override { out_ << NarrationLine(fact) << '\n'; }
+
+private:
+    std::ostream& out_;
+};
+
 // A window played from a script: prints a line each time an event's handler returns.
 class ScriptedWindow {
 public:
-    ScriptedWindow(const std::vector<ScriptEvent>& events, RandomSource& rng, std::ostream& out)
+    ScriptedWindow(const std::vector<ScriptEvent>& events, RandomSource& rng, std::ostream& out,
+                   bool narrate)
         : events_(events),
           game_(host_, rng),
           out_(out),
+          narration_(out),
           player_(host_, {events.begin(), events.end()},
-                  [this](std::size_t index) { Deliver(events_[index]); }) {}
+                  [this](std::size_t index) { Deliver(events_[index]); }) {
+        if (narrate) game_.SetEvents(&narration_);
+    }
 
     // Opens the window, on the title or on a saved game; false when the random source
     // cannot go on from the saved game's random state.
@@ -69,6 +84,7 @@ private:
     VirtualHost host_;
     Game game_;
     std::ostream& out_;
+    NarrationPrinter narration_;
     EventPlayer player_;
     bool endPrinted_ = false;
 };
@@ -139,6 +155,10 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
         case Chance::Seed:
             rng = std::make_unique<SeededRandom>(options.seed);
             break;
+        case Chance::Deal:
+            rng = std::make_unique<ClockRandom>();
+            rng->ChooseNextDeal(options.seed);
+            break;
         case Chance::Uniform: {
             std::ifstream file(options.uniformFile);
             if (!file) return UsageError(err, "cannot read " + options.uniformFile, false);
@@ -165,7 +185,7 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
         script = ParseScript(file);
     }
 
-    ScriptedWindow window(script.events, *rng, out);
+    ScriptedWindow window(script.events, *rng, out, options.narrate);
     if (!window.Open(resumed))
         return UsageError(err, RandomMismatch(options.resumeFile, *resumed), false);
     int status = kExitDone;
