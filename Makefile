@@ -2,7 +2,8 @@
 # make run   - installs what is missing, builds and opens the game
 # make test  - installs, builds and runs every test, also under ASan and UBSan,
 #              fuzzes the script parser, the saved game and statistics readers, checks the package
-# make fuzz  - the script parser, the --uniform reader, the saved game and statistics readers under libFuzzer
+# make fuzz  - the script parser, the --uniform reader, the saved game, statistics and game records
+#              readers under libFuzzer
 # make bench - the benchmarks
 # make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
 #                with Debian's hardening flags
@@ -46,10 +47,11 @@ test-asan: deps
 # with ASan and UBSan, each fuzzed for FUZZ_SECONDS. Every script and --uniform
 # input must be read or rejected with its line named; every saved game must be
 # refused with its reason or pass the game's check and play on; every statistics
-# file must be refused with its reason or read back as written. New inputs gather
+# file, game records file and record line must be refused with its reason or read
+# back as written. New inputs gather
 # in $(FUZZ_BUILD)/corpus-TARGET, a failing one in $(FUZZ_BUILD)/TARGET-crash-*
 # etc., the fuzzer's output in $(FUZZ_BUILD)/TARGET.log.
-FUZZ_TARGETS = script_parser_fuzz saved_game_fuzz statistics_fuzz
+FUZZ_TARGETS = script_parser_fuzz saved_game_fuzz statistics_fuzz recent_games_fuzz
 
 # $(call fuzz_one,TARGET,what it reads,seed corpus,more options)
 define fuzz_one
@@ -69,6 +71,7 @@ fuzz: deps
 	$(call fuzz_one,script_parser_fuzz,the script parser,tests/fuzz/corpus)
 	$(call fuzz_one,saved_game_fuzz,the saved game reader,tests/fuzz/saved-game-corpus,-dict=tests/fuzz/saved_game.dict)
 	$(call fuzz_one,statistics_fuzz,the statistics reader,tests/fuzz/statistics-corpus)
+	$(call fuzz_one,recent_games_fuzz,the game records reader,tests/fuzz/recent-games-corpus,-dict=tests/fuzz/recent_games.dict)
 
 # The package is built as a Debian packager builds: a Release build with
 # Debian's own hardening flags (dpkg-buildflags, every hardening feature on).

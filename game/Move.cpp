@@ -36,6 +36,37 @@ void Apply(Game& game, const Move& m) {
     }
 }
 
+bool IsOpen(const Game& game, const Move& m) {
+    if (!game.AtRest()) return false;
+    const Board& b = game.Screen();
+    const GameState& s = game.State();
+    const auto isKind = [](int16_t k) { return k >= 0 && k < kKinds; };
+    const auto onField = [&](int16_t k) {
+        return isKind(k) && b.IsVisible(b.picCard[FieldCell(k)]);
+    };
+    switch (m.what) {
+        case MoveKind::Keep:
+            return s.phase == PhaseKeepChoice && isKind(m.kind) && b.IsVisible(b.picCard[m.kind]);
+        case MoveKind::Draw:
+            return s.phase == PhaseYourTurn && b.IsVisible(b.picPool);
+        case MoveKind::TreatMe:
+            return s.phase == PhaseYourTurn;
+        case MoveKind::PlaceCard:
+            return s.phase == PhaseYourTurn && s.deckPos >= kDeckSize - 1 && onField(m.kind);
+        case MoveKind::FieldKinds:
+            if (s.phase != PhaseFieldSelect) return false;
+            for (int i = 0; i < 3; ++i)
+                if (!onField(m.kinds[i]) || s.cardCount[FieldCell(m.kinds[i])] <= 0 ||
+                    (i > 0 && m.kinds[i] <= m.kinds[i - 1]))
+                    return false;
+            return true;
+        case MoveKind::TargetAction:
+            return s.phase == PhaseYourChoice && onField(m.kind) &&
+                   (m.action == ActionField || m.action == ActionSnatch);
+    }
+    return false;
+}
+
 std::string Describe(const Move& m) {
     switch (m.what) {
         case MoveKind::Keep:

@@ -31,6 +31,11 @@ struct Move {
     bool operator==(const Move&) const = default;
 };
 
+// Whether the table offers the move now: the game waits for the human in the
+// move's phase and shows what the move clicks (a card of the kind kept, the pool,
+// three distinct Field kinds on show, a Target on the Field).
+bool IsOpen(const Game& game, const Move& move);
+
 // Makes the move on a game resting in the phase it was found in: the clicks a
 // player would make, each to its element's own handler.
 void Apply(Game& game, const Move& move);

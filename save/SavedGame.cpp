@@ -2,16 +2,14 @@
 #include "save/SavedGame.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "game/Clickable.h"
+#include "save/JsonReading.h"
 #include "screen/Board.h"
 
 namespace nibble {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormat = "nibblewick-saved-game";
 
@@ -68,153 +66,73 @@ Json RandomJson(const RandomState& random) {
                 {"words", Numbers(random.twister.words)}};
 }
 
-// Reading: each step names what it could not use, and the first such reason is the refusal.
-class Reader {
-public:
-    const std::string& Refusal() const { return refusal_; }
-    bool Fail(std::string reason) {
-        if (refusal_.empty()) refusal_ = std::move(reason);
-        return false;
-    }
+// The saved game's parts, read with the one reader of the game's files.
+bool ReadState(JsonFields f, GameState& s) {
+    constexpr int64_t lo = INT16_MIN;
+    constexpr int64_t hi = INT16_MAX;
+    return f.Whole("currentPlayer", 0, kPlayers - 1, s.currentPlayer) &&
+           f.Whole("pickCount", 0, kPlayers - 1, s.pickCount) &&
+           f.Whole("phase", lo, hi, s.phase) && f.Wholes("cardCount", lo, hi, s.cardCount) &&
+           f.Wholes("keepMark", lo, hi, s.keepMark) && f.Wholes("deck", lo, hi, s.deck) &&
+           f.Whole("deckPos", lo, hi, s.deckPos) &&
+           f.Wholes("chosenTarget", lo, hi, s.chosenTarget) &&
+           f.Wholes("chosenAction", lo, hi, s.chosenAction) &&
+           f.Whole("abortFlag", lo, hi, s.abortFlag) &&
+           f.Wholes("fieldPlan", lo, hi, s.fieldPlan) &&
+           f.Wholes("cpuAction", lo, hi, s.cpuAction) && f.Wholes("cpuTarget", lo, hi, s.cpuTarget);
+}
 
-    const Json* Member(const Json& object, const char* key) {
-        if (!object.is_object()) {
-            Fail(std::string("no object holds \"") + key + "\"");
-            return nullptr;
-        }
-        const auto found = object.find(key);
-        if (found == object.end()) {
-            Fail(std::string("\"") + key + "\" is missing");
-            return nullptr;
-        }
-        return &*found;
-    }
-
-    template <typename T>
-    bool Whole(const Json& object, const char* key, int64_t lo, int64_t hi, T& out) {
-        const Json* value = Member(object, key);
-        if (value == nullptr) return false;
-        return WholeValue(*value, key, lo, hi, out);
-    }
-
-    template <typename T>
-    bool WholeValue(const Json& value, const std::string& what, int64_t lo, int64_t hi, T& out) {
-        if (value.is_number_unsigned()) {
-            const auto v = value.get<uint64_t>();
-            if (v > static_cast<uint64_t>(hi)) return Fail(what + " is out of range");
-            out = static_cast<T>(v);
+bool PictureNamed(const std::string& name, Picture& out) {
+    for (int i = 0; i < kPictureCount; ++i) {
+        const auto picture = static_cast<Picture>(i);
+        if (PictureName(picture) == name) {
+            out = picture;
             return true;
         }
-        if (!value.is_number_integer()) return Fail(what + " is not a whole number");
-        const auto v = value.get<int64_t>();
-        if (v < lo || v > hi) return Fail(what + " is out of range");
-        out = static_cast<T>(v);
-        return true;
     }
+    return false;
+}
 
-    template <typename T, std::size_t N>
-    bool Wholes(const Json& object, const char* key, int64_t lo, int64_t hi,
-                std::array<T, N>& out) {
-        const Json* value = Member(object, key);
-        if (value == nullptr) return false;
-        if (!value->is_array() || value->size() != N)
-            return Fail(std::string("\"") + key + "\" is not a list of " + std::to_string(N));
-        for (std::size_t i = 0; i < N; ++i)
-            if (!WholeValue((*value)[i], std::string(key) + "[" + std::to_string(i) + "]", lo, hi,
-                            out[i]))
-                return false;
-        return true;
-    }
-
-    bool Position(const Json& object, const char* key, const std::string& name, float& out) {
-        const Json* value = Member(object, key);
-        if (value == nullptr) return false;
-        if (!value->is_number()) return Fail(name + "'s " + key + " is not a number");
-        const double v = value->get<double>();
+bool ReadTable(JsonReader& r, const Json& json, std::vector<ElementLook>& looks) {
+    const Board layout;
+    const auto elements = layout.Elements();
+    if (!json.is_array() || json.size() != elements.size())
+        return r.Fail("the table does not list the " + std::to_string(elements.size()) +
+                      " elements of the window");
+    looks.resize(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const std::string& name = elements[i].name;
+        JsonFields f(r, json[i], name);
+        ElementLook& look = looks[i];
+        std::string named, pic;
+        double left = 0, top = 0;
+        if (!f.Text("name", named)) return false;
+        if (named != name)
+            return f.Fail("the table lists another element where " + name + " belongs");
+        if (!f.Flag("visible", look.visible) || !f.Text("pic", pic) ||
+            !f.Text("text", look.caption))
+            return false;
+        if (!PictureNamed(pic, look.picture)) return f.Fail(name + " shows no known picture");
         // Finite and within a float; the game's check judges the place itself.
-        if (!std::isfinite(v) || std::abs(v) > 1e30)
-            return Fail(name + "'s " + key + " is out of range");
-        out = static_cast<float>(v);
-        return true;
+        if (!f.Real("left", 1e30, left) || !f.Real("top", 1e30, top)) return false;
+        look.left = static_cast<float>(left);
+        look.top = static_cast<float>(top);
     }
+    return true;
+}
 
-    bool State(const Json& json, GameState& s) {
-        constexpr int64_t lo = INT16_MIN;
-        constexpr int64_t hi = INT16_MAX;
-        return Whole(json, "currentPlayer", 0, kPlayers - 1, s.currentPlayer) &&
-               Whole(json, "pickCount", 0, kPlayers - 1, s.pickCount) &&
-               Whole(json, "phase", lo, hi, s.phase) &&
-               Wholes(json, "cardCount", lo, hi, s.cardCount) &&
-               Wholes(json, "keepMark", lo, hi, s.keepMark) &&
-               Wholes(json, "deck", lo, hi, s.deck) && Whole(json, "deckPos", lo, hi, s.deckPos) &&
-               Wholes(json, "chosenTarget", lo, hi, s.chosenTarget) &&
-               Wholes(json, "chosenAction", lo, hi, s.chosenAction) &&
-               Whole(json, "abortFlag", lo, hi, s.abortFlag) &&
-               Wholes(json, "fieldPlan", lo, hi, s.fieldPlan) &&
-               Wholes(json, "cpuAction", lo, hi, s.cpuAction) &&
-               Wholes(json, "cpuTarget", lo, hi, s.cpuTarget);
+bool ReadRandom(JsonFields f, RandomState& random) {
+    std::string kind;
+    if (!f.Text("kind", kind)) return false;
+    if (kind == "fixed") {
+        random.kind = RandomState::Kind::Fixed;
+        return f.Whole("consumed", 0, INT64_MAX, random.consumed);
     }
-
-    bool Table(const Json& json, std::vector<ElementLook>& looks) {
-        const Board layout;
-        const auto elements = layout.Elements();
-        if (!json.is_array() || json.size() != elements.size())
-            return Fail("the table does not list the " + std::to_string(elements.size()) +
-                        " elements of the window");
-        looks.resize(elements.size());
-        for (std::size_t i = 0; i < elements.size(); ++i) {
-            const Json& entry = json[i];
-            const std::string& name = elements[i].name;
-            ElementLook& look = looks[i];
-            const Json* named = Member(entry, "name");
-            if (named == nullptr) return false;
-            if (!named->is_string() || named->get_ref<const std::string&>() != name)
-                return Fail("the table lists another element where " + name + " belongs");
-            const Json* visible = Member(entry, "visible");
-            const Json* pic = Member(entry, "pic");
-            const Json* text = Member(entry, "text");
-            if (visible == nullptr || pic == nullptr || text == nullptr) return false;
-            if (!visible->is_boolean()) return Fail(name + "'s \"visible\" is not true or false");
-            look.visible = visible->get<bool>();
-            if (!pic->is_string() ||
-                !PictureNamed(pic->get_ref<const std::string&>(), look.picture))
-                return Fail(name + " shows no known picture");
-            if (!text->is_string()) return Fail(name + "'s \"text\" is not a text");
-            look.caption = text->get<std::string>();
-            if (!Position(entry, "left", name, look.left) ||
-                !Position(entry, "top", name, look.top))
-                return false;
-        }
-        return true;
-    }
-
-    bool Random(const Json& json, RandomState& random) {
-        const Json* kind = Member(json, "kind");
-        if (kind == nullptr) return false;
-        if (*kind == "fixed") {
-            random.kind = RandomState::Kind::Fixed;
-            return Whole(json, "consumed", 0, INT64_MAX, random.consumed);
-        }
-        if (*kind != "twister") return Fail("the random source is of no known kind");
-        random.kind = RandomState::Kind::Twister;
-        return Whole(json, "next", 0, Twister::kWords, random.twister.next) &&
-               Wholes(json, "words", 0, UINT32_MAX, random.twister.words);
-    }
-
-private:
-    static bool PictureNamed(const std::string& name, Picture& out) {
-        for (int i = 0; i < kPictureCount; ++i) {
-            const auto picture = static_cast<Picture>(i);
-            if (PictureName(picture) == name) {
-                out = picture;
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::string refusal_;
-};
+    if (kind != "twister") return f.Fail("the random source is of no known kind");
+    random.kind = RandomState::Kind::Twister;
+    return f.Whole("next", 0, Twister::kWords, random.twister.next) &&
+           f.Wholes("words", 0, UINT32_MAX, random.twister.words);
+}
 
 // The element of that name if it takes a click in the game saved, or kNoElement.
 ElementId FocusNamed(const Json& name, const GameSnapshot& snapshot) {
@@ -229,76 +147,45 @@ ElementId FocusNamed(const Json& name, const GameSnapshot& snapshot) {
     return kNoElement;
 }
 
-// Nothing of ours nests deeper than a list inside an object inside the top.
-constexpr int kMaxDepth = 4;
+constexpr JsonDocumentKind kSavedGame{.format = kFormat,
+                                      .what = "saved game",
+                                      .newestVersion = kSavedGameVersion,
+                                      .maxBytes = kSavedGameMaxBytes,
+                                      // Nothing of ours nests deeper than a list inside an
+                                      // object inside the top.
+                                      .maxDepth = 4};
 
-SavedGameReading Read(std::string_view text) {
-    SavedGameReading reading;
-    if (text.size() > kSavedGameMaxBytes) {
-        reading.refusal = "the file is too large to be a saved game";
-        return reading;
-    }
-    bool tooDeep = false;
-    const Json::parser_callback_t depthLimit = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxDepth) tooDeep = true;
-        return depth <= kMaxDepth;
-    };
-    const Json json = Json::parse(text.begin(), text.end(), depthLimit, /*allow_exceptions=*/false);
-    if (tooDeep) {
-        reading.refusal = "the file nests deeper than a saved game";
-        return reading;
-    }
-    if (json.is_discarded()) {
-        reading.refusal = "the file is not whole JSON text (broken or cut off)";
-        return reading;
-    }
-    Reader r;
-    const Json* format = json.is_object() ? r.Member(json, "format") : nullptr;
-    if (format == nullptr || *format != kFormat) {
-        reading.refusal = "the file is not a saved game of Nibblewick";
-        return reading;
-    }
-    const Json* version = r.Member(json, "version");
-    if (version == nullptr || !version->is_number_integer() || version->get<int64_t>() < 1) {
-        reading.refusal = "the saved game has no version this game knows";
-        return reading;
-    }
-    if (version->get<int64_t>() > kSavedGameVersion) {
-        reading.refusal = "the saved game was written by a newer version of the game (format " +
-                          std::to_string(version->get<int64_t>()) + ")";
-        return reading;
-    }
+void Read(JsonReader& r, const Json& json, SavedGameReading& reading) {
+    JsonFields top(r, json, "");
     GameSnapshot snapshot;
-    const Json* state = r.Member(json, "state");
-    const Json* table = r.Member(json, "table");
-    const Json* random = r.Member(json, "random");
-    if (state == nullptr || table == nullptr || random == nullptr ||
-        !r.State(*state, snapshot.state) || !r.Table(*table, snapshot.elements) ||
-        !r.Random(*random, snapshot.random)) {
-        reading.refusal = "the saved game cannot be read: " + r.Refusal();
-        return reading;
-    }
+    const Json* state = top.Member("state");
+    const Json* table = top.Member("table");
+    const Json* random = top.Member("random");
     // The deal number came later than the first saved games; without it the game has none.
-    if (json.contains("deal")) {
-        if (!r.Whole(json, "deal", 0, UINT32_MAX, snapshot.deal.number)) {
-            reading.refusal = "the saved game cannot be read: " + r.Refusal();
-            return reading;
-        }
-        snapshot.deal.numbered = true;
+    const Json* deal = top.Optional("deal");
+    if (state == nullptr || table == nullptr || random == nullptr ||
+        !ReadState(JsonFields(r, *state, "state"), snapshot.state) ||
+        !ReadTable(r, *table, snapshot.elements) ||
+        !ReadRandom(JsonFields(r, *random, "random"), snapshot.random) ||
+        (deal != nullptr && !top.Whole("deal", 0, UINT32_MAX, snapshot.deal.number))) {
+        const std::string why = r.Refusal();
+        r = JsonReader();
+        r.Fail("the saved game cannot be read: " + why);
+        return;
     }
+    snapshot.deal.numbered = deal != nullptr;
     if (const auto fault = CheckSnapshot(snapshot)) {
-        reading.refusal = "the saved game is not one that play could reach: " + *fault;
-        return reading;
+        r.Fail("the saved game is not one that play could reach: " + *fault);
+        return;
     }
-    if (const auto found = json.find("focus"); found != json.end() && !found->is_null()) {
-        reading.focus = FocusNamed(*found, snapshot);
+    if (const Json* focus = top.Optional("focus")) {
+        reading.focus = FocusNamed(*focus, snapshot);
         if (reading.focus == kNoElement) {
-            reading.refusal = "the keyboard focus lies on nothing that takes a click";
-            return reading;
+            r.Fail("the keyboard focus lies on nothing that takes a click");
+            return;
         }
     }
     reading.snapshot = std::move(snapshot);
-    return reading;
 }
 
 }  // namespace
@@ -317,14 +204,11 @@ std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
 }
 
 SavedGameReading SavedGameFromJson(std::string_view text) noexcept {
-    try {
-        return Read(text);
-    } catch (const std::exception& e) {
-        // Only running out of memory is left to end up here.
-        SavedGameReading reading;
-        reading.refusal = std::string("the saved game cannot be read: ") + e.what();
-        return reading;
-    }
+    SavedGameReading reading;
+    reading.refusal = ReadJsonDocument(
+        text, kSavedGame, [&](JsonReader& r, const Json& json, int) { Read(r, json, reading); });
+    if (!reading.refusal.empty()) reading = {.snapshot = {}, .refusal = reading.refusal};
+    return reading;
 }
 
 }  // namespace nibble

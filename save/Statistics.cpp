@@ -2,14 +2,12 @@
 #include "save/Statistics.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <variant>
 
 #include "model/GameState.h"
+#include "save/JsonReading.h"
 
 namespace nibble {
-
-using nlohmann::json;
 
 namespace {
 
@@ -42,9 +40,18 @@ void Statistics::LeaveGame() {
 
 void Statistics::MarkHelped() {
     if (!current.playing || current.helped) return;
-    --plain.started;
-    ++helped.started;
+    if (!current.practice) {
+        --plain.started;
+        ++helped.started;
+    }
     current.helped = true;
+}
+
+void Statistics::MarkPractice() {
+    if (!current.playing || current.practice) return;
+    --Tally().started;
+    ++practice.started;
+    current.practice = true;
 }
 
 void Statistics::TreatCalled(int caller) {
@@ -77,7 +84,7 @@ void Statistics::EndGame(const std::array<int16_t, 4>& scores) {
     }
     for (int seat = 1; seat < 4; ++seat)
         if (scores[seat] == best) ++tally.seatWins[seat - 1];
-    recent.push_back({scores, current.helped});
+    recent.push_back({scores, current.helped, current.practice});
     if (recent.size() > kRecentGames) recent.erase(recent.begin());
     current = {};
 }
@@ -86,206 +93,140 @@ void Statistics::EndGame(const std::array<int16_t, 4>& scores) {
 
 namespace {
 
-json TallyJson(const GameTally& t) {
-    return json{{"started", t.started},
-                {"finished", t.finished},
-                {"abandoned", t.abandoned},
-                {"soleWins", t.soleWins},
-                {"sharedWins", t.sharedWins},
-                {"currentStreak", t.currentStreak},
-                {"longestStreak", t.longestStreak},
-                {"scoreSum", t.scoreSum},
-                {"bestScore", t.bestScore},
-                {"treatsCalled", t.treatsCalled},
-                {"cardsSnatched", t.cardsSnatched},
-                {"cardsLost", t.cardsLost},
-                {"seatWins", t.seatWins}};
+// Members are written in the order the statistics files have always had them.
+Json TallyJson(const GameTally& t) {
+    return Json{{"abandoned", t.abandoned},         {"bestScore", t.bestScore},
+                {"cardsLost", t.cardsLost},         {"cardsSnatched", t.cardsSnatched},
+                {"currentStreak", t.currentStreak}, {"finished", t.finished},
+                {"longestStreak", t.longestStreak}, {"scoreSum", t.scoreSum},
+                {"seatWins", t.seatWins},           {"sharedWins", t.sharedWins},
+                {"soleWins", t.soleWins},           {"started", t.started},
+                {"treatsCalled", t.treatsCalled}};
 }
 
-// Reads fields of one object, remembering the first fault.
-class Fields {
-public:
-    Fields(const json& object, std::string where, std::string& refusal)
-        : object_(object), where_(std::move(where)), refusal_(refusal) {
-        if (!object_.is_object()) Refuse(where_ + " is not an object");
-    }
-
-    bool Ok() const { return refusal_.empty(); }
-    void Refuse(const std::string& why) {
-        if (refusal_.empty()) refusal_ = why;
-    }
-
-    const json* Field(const char* name) {
-        if (!Ok()) return nullptr;
-        const auto it = object_.find(name);
-        if (it == object_.end()) {
-            Refuse(where_ + "." + name + " is missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    int64_t Count(const char* name, int64_t most = kMostGames) {
-        const json* value = Field(name);
-        return value == nullptr ? 0 : Number(*value, where_ + "." + name, most);
-    }
-
-    int64_t Number(const json& value, const std::string& what, int64_t most) {
-        if (!value.is_number_integer()) {
-            Refuse(what + " is not a whole number");
-            return 0;
-        }
-        // Unsigned values beyond int64_t read as negative and are refused with them.
-        const auto n = value.get<int64_t>();
-        if (n < 0 || n > most) {
-            Refuse(what + " is out of range");
-            return 0;
-        }
-        return n;
-    }
-
-    bool Flag(const char* name) {
-        const json* value = Field(name);
-        if (value == nullptr) return false;
-        if (!value->is_boolean()) {
-            Refuse(where_ + "." + name + " is not true or false");
-            return false;
-        }
-        return value->get<bool>();
-    }
-
-    const json& Object() const { return object_; }
-
-private:
-    const json& object_;
-    std::string where_;
-    std::string& refusal_;
-};
-
-GameTally ReadTally(const json& object, const std::string& where, std::string& refusal) {
-    Fields f(object, where, refusal);
+GameTally ReadTally(JsonReader& r, const Json& object, const std::string& where) {
+    JsonFields f(r, object, where);
     GameTally t;
-    t.started = f.Count("started");
-    t.finished = f.Count("finished");
-    t.abandoned = f.Count("abandoned");
-    t.soleWins = f.Count("soleWins");
-    t.sharedWins = f.Count("sharedWins");
-    t.currentStreak = f.Count("currentStreak");
-    t.longestStreak = f.Count("longestStreak");
-    t.scoreSum = f.Count("scoreSum", kMostGames * Statistics::kMostScore);
-    t.bestScore = f.Count("bestScore", Statistics::kMostScore);
-    t.treatsCalled = f.Count("treatsCalled");
-    t.cardsSnatched = f.Count("cardsSnatched");
-    t.cardsLost = f.Count("cardsLost");
-    if (const json* seats = f.Field("seatWins")) {
-        if (!seats->is_array() || seats->size() != 3) {
-            f.Refuse(where + ".seatWins is not a list of three");
-        } else {
-            for (int i = 0; i < 3; ++i)
-                t.seatWins[i] = f.Number((*seats)[i], where + ".seatWins", kMostGames);
-        }
-    }
+    f.Whole("started", 0, kMostGames, t.started);
+    f.Whole("finished", 0, kMostGames, t.finished);
+    f.Whole("abandoned", 0, kMostGames, t.abandoned);
+    f.Whole("soleWins", 0, kMostGames, t.soleWins);
+    f.Whole("sharedWins", 0, kMostGames, t.sharedWins);
+    f.Whole("currentStreak", 0, kMostGames, t.currentStreak);
+    f.Whole("longestStreak", 0, kMostGames, t.longestStreak);
+    f.Whole("scoreSum", 0, kMostGames * Statistics::kMostScore, t.scoreSum);
+    f.Whole("bestScore", 0, Statistics::kMostScore, t.bestScore);
+    f.Whole("treatsCalled", 0, kMostGames, t.treatsCalled);
+    f.Whole("cardsSnatched", 0, kMostGames, t.cardsSnatched);
+    f.Whole("cardsLost", 0, kMostGames, t.cardsLost);
+    f.Wholes("seatWins", 0, kMostGames, t.seatWins);
     if (!f.Ok()) return t;
 
     // What games could have produced.
     if (t.finished + t.abandoned > t.started)
-        f.Refuse(where + ": more games ended than were started");
+        f.Fail(where + ": more games ended than were started");
     else if (t.Wins() > t.finished)
-        f.Refuse(where + ": more wins than finished games");
+        f.Fail(where + ": more wins than finished games");
     else if (t.longestStreak > t.Wins() || t.currentStreak > t.longestStreak)
-        f.Refuse(where + ": the winning streaks do not fit the wins");
+        f.Fail(where + ": the winning streaks do not fit the wins");
     else if (t.scoreSum > t.finished * Statistics::kMostScore || t.bestScore > t.scoreSum)
-        f.Refuse(where + ": the scores do not fit the finished games");
+        f.Fail(where + ": the scores do not fit the finished games");
     else if (std::any_of(t.seatWins.begin(), t.seatWins.end(),
                          [&](int64_t w) { return w > t.finished; }))
-        f.Refuse(where + ": a computer won more games than were finished");
+        f.Fail(where + ": a computer won more games than were finished");
     return t;
 }
 
 }  // namespace
 
 std::string WriteStatistics(const Statistics& s) {
-    json recent = json::array();
+    Json recent = Json::array();
     for (const FinalScores& game : s.recent)
-        recent.push_back(json{{"scores", game.scores}, {"helped", game.helped}});
-    const json out{{"format", kFormat},
-                   {"version", Statistics::kVersion},
+        recent.push_back(
+            Json{{"helped", game.helped}, {"scores", game.scores}, {"practice", game.practice}});
+    const Json out{{"current",
+                    {{"cardsLost", s.current.cardsLost},
+                     {"cardsSnatched", s.current.cardsSnatched},
+                     {"helped", s.current.helped},
+                     {"playing", s.current.playing},
+                     {"practice", s.current.practice},
+                     {"treatsCalled", s.current.treatsCalled}}},
+                   {"format", kFormat},
                    {"games", TallyJson(s.plain)},
                    {"helpedGames", TallyJson(s.helped)},
+                   {"practiceGames", TallyJson(s.practice)},
                    {"recent", recent},
-                   {"current",
-                    {{"playing", s.current.playing},
-                     {"helped", s.current.helped},
-                     {"treatsCalled", s.current.treatsCalled},
-                     {"cardsSnatched", s.current.cardsSnatched},
-                     {"cardsLost", s.current.cardsLost}}}};
+                   {"version", Statistics::kVersion}};
     return out.dump(2) + "\n";
 }
 
-StatisticsRead ReadStatistics(std::string_view text) {
-    StatisticsRead result;
-    const json root = json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) return {std::nullopt, "not JSON"};
-    std::string refusal;
-    Fields top(root, "statistics", refusal);
-    if (const json* format = top.Field("format");
-        format != nullptr && (!format->is_string() || format->get<std::string>() != kFormat))
-        top.Refuse("not a statistics file");
-    const int64_t version = top.Count("version", 1'000'000);
-    if (top.Ok() && version != Statistics::kVersion)
-        top.Refuse(version > Statistics::kVersion ? "written by a newer version of the game"
-                                                  : "an unknown version");
-    Statistics s;
-    if (const json* games = top.Field("games")) s.plain = ReadTally(*games, "games", refusal);
-    if (const json* games = top.Field("helpedGames"))
-        s.helped = ReadTally(*games, "helpedGames", refusal);
-    if (const json* recent = top.Field("recent")) {
-        if (!recent->is_array() || recent->size() > Statistics::kRecentGames) {
-            top.Refuse("recent is not a list of at most " +
-                       std::to_string(Statistics::kRecentGames) + " games");
-        } else {
-            for (const json& game : *recent) {
-                Fields g(game, "recent game", refusal);
-                FinalScores scores;
-                if (const json* list = g.Field("scores")) {
-                    if (!list->is_array() || list->size() != 4) {
-                        g.Refuse("a recent game's scores are not four");
-                    } else {
-                        for (int i = 0; i < 4; ++i)
-                            scores.scores[i] = static_cast<int16_t>(
-                                g.Number((*list)[i], "a recent score", Statistics::kMostScore));
-                    }
-                }
-                scores.helped = g.Flag("helped");
-                if (!g.Ok()) break;
-                s.recent.push_back(scores);
-            }
+namespace {
+
+constexpr JsonDocumentKind kStatisticsFile{.format = kFormat,
+                                           .what = "statistics file",
+                                           .newestVersion = Statistics::kVersion,
+                                           .maxBytes = 1 << 20,
+                                           .maxDepth = 4};
+
+// Version 1 knew no practice games: they read as none.
+void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
+    JsonFields top(r, root, "");
+    const bool practiceKnown = version >= 2;
+    if (const Json* games = top.Member("games")) s.plain = ReadTally(r, *games, "games");
+    if (const Json* games = top.Member("helpedGames"))
+        s.helped = ReadTally(r, *games, "helpedGames");
+    if (practiceKnown)
+        if (const Json* games = top.Member("practiceGames"))
+            s.practice = ReadTally(r, *games, "practiceGames");
+    if (const Json* recent = top.List("recent", Statistics::kRecentGames)) {
+        for (const Json& game : *recent) {
+            JsonFields g(r, game, "a recent game");
+            FinalScores scores;
+            g.Wholes("scores", 0, Statistics::kMostScore, scores.scores);
+            g.Flag("helped", scores.helped);
+            if (practiceKnown) g.Flag("practice", scores.practice);
+            if (!g.Ok()) return;
+            s.recent.push_back(scores);
         }
     }
-    if (const json* current = top.Field("current")) {
-        Fields c(*current, "current", refusal);
-        s.current.playing = c.Flag("playing");
-        s.current.helped = c.Flag("helped");
-        s.current.treatsCalled = c.Count("treatsCalled");
-        s.current.cardsSnatched = c.Count("cardsSnatched");
-        s.current.cardsLost = c.Count("cardsLost");
+    if (const Json* current = top.Member("current")) {
+        JsonFields c(r, *current, "current");
+        c.Flag("playing", s.current.playing);
+        c.Flag("helped", s.current.helped);
+        if (practiceKnown) c.Flag("practice", s.current.practice);
+        c.Whole("treatsCalled", 0, kMostGames, s.current.treatsCalled);
+        c.Whole("cardsSnatched", 0, kMostGames, s.current.cardsSnatched);
+        c.Whole("cardsLost", 0, kMostGames, s.current.cardsLost);
         if (c.Ok() && !s.current.playing && !(s.current == GameUnderWay{}))
-            c.Refuse("current: tallies of a game that is not being played");
+            c.Fail("current: tallies of a game that is not being played");
         if (c.Ok() && s.current.playing) {
-            const GameTally& tally = s.current.helped ? s.helped : s.plain;
+            const GameTally& tally = s.current.practice ? s.practice
+                                     : s.current.helped ? s.helped
+                                                        : s.plain;
             if (tally.finished + tally.abandoned >= tally.started)
-                c.Refuse("current: a game under way that was never started");
+                c.Fail("current: a game under way that was never started");
         }
     }
-    if (!refusal.empty()) return {std::nullopt, refusal};
-    const auto finished = [&](bool helpedGames) {
-        return std::count_if(s.recent.begin(), s.recent.end(),
-                             [&](const FinalScores& g) { return g.helped == helpedGames; });
+    if (!r.Ok()) return;
+    const auto tooMany = [&](const GameTally& tally, bool helped, bool practice) {
+        return std::count_if(s.recent.begin(), s.recent.end(), [&](const FinalScores& g) {
+                   return g.practice == practice && (practice || g.helped == helped);
+               }) > tally.finished;
     };
-    if (finished(false) > s.plain.finished || finished(true) > s.helped.finished)
-        return {std::nullopt, "recent: more games than were finished"};
-    result.statistics = std::move(s);
-    return result;
+    if (tooMany(s.plain, false, false) || tooMany(s.helped, true, false) ||
+        tooMany(s.practice, false, true))
+        r.Fail("recent: more games than were finished");
+}
+
+}  // namespace
+
+StatisticsRead ReadStatistics(std::string_view text) noexcept {
+    Statistics s;
+    std::string refusal = ReadJsonDocument(
+        text, kStatisticsFile,
+        [&](JsonReader& r, const Json& json, int version) { Read(r, json, version, s); });
+    if (!refusal.empty()) return {std::nullopt, std::move(refusal)};
+    return {std::move(s), {}};
 }
 
 // ---- the recorder ----

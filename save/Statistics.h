@@ -13,8 +13,8 @@
 
 namespace nibble {
 
-// The tallies of one kind of game: those played alone, or those in which a
-// hint or the computer's help was used. Counts are the player's (seat 0).
+// The tallies of one kind of game: those played alone, those in which a hint or
+// the computer's help was used, or practice. Counts are the player's (seat 0).
 struct GameTally {
     int64_t started = 0;
     int64_t finished = 0;
@@ -40,6 +40,7 @@ struct GameTally {
 struct FinalScores {
     std::array<int16_t, 4> scores{};
     bool helped = false;
+    bool practice = false;
     bool operator==(const FinalScores&) const = default;
 };
 
@@ -47,6 +48,7 @@ struct FinalScores {
 struct GameUnderWay {
     bool playing = false;
     bool helped = false;
+    bool practice = false;
     int64_t treatsCalled = 0;
     int64_t cardsSnatched = 0;
     int64_t cardsLost = 0;
@@ -55,19 +57,24 @@ struct GameUnderWay {
 
 // Everything the game remembers of the player's games.
 struct Statistics {
-    static constexpr int kVersion = 1;
+    // Version 2 counts practice games apart; version 1 files read as having none.
+    static constexpr int kVersion = 2;
     static constexpr std::size_t kRecentGames = 30;  // final scores kept for the chart
     static constexpr int64_t kMostScore = 100;       // every card of the deck, at most
 
-    GameTally plain;                  // games played without help
-    GameTally helped;                 // games in which a hint or the computer's help was used
+    GameTally plain;   // games played without help
+    GameTally helped;  // games in which a hint or the computer's help was used
+    // Games dealt from a number the player chose, replays of a record and
+    // retries: practice, whether helped or not.
+    GameTally practice;
     std::vector<FinalScores> recent;  // oldest first, at most kRecentGames
     GameUnderWay current;
 
     // The game's events, in the player's terms.
     void StartGame();
-    void LeaveGame();   // the title over the game: abandoned unless it had ended
-    void MarkHelped();  // a hint or the computer's help was used in this game
+    void LeaveGame();     // the title over the game: abandoned unless it had ended
+    void MarkHelped();    // a hint or the computer's help was used in this game
+    void MarkPractice();  // this game is practice: a chosen deal, a replay or a retry
     void TreatCalled(int caller);
     void Snatched(int from, int to, int count);
     void EndGame(const std::array<int16_t, 4>& scores);
@@ -75,21 +82,22 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 
 private:
-    GameTally& Tally() { return current.helped ? helped : plain; }
+    GameTally& Tally() { return current.practice ? practice : current.helped ? helped : plain; }
     void Abandon();
 };
 
 // The statistics as JSON: an object naming its format and version.
 std::string WriteStatistics(const Statistics& statistics);
 
-// Reads what WriteStatistics wrote. Anything else (not JSON, another format, a
-// newer version, a field missing or of the wrong kind, counts that games could
-// not have produced) is refused with the reason.
+// Reads what WriteStatistics wrote, of this version or an older one. Anything
+// else (not JSON, another format, a newer version, a field missing or of the
+// wrong kind, counts that games could not have produced) is refused with the
+// reason. Never throws.
 struct StatisticsRead {
     std::optional<Statistics> statistics;
     std::string refusal;  // why it was refused; empty when read
 };
-StatisticsRead ReadStatistics(std::string_view json);
+StatisticsRead ReadStatistics(std::string_view json) noexcept;
 
 // Keeps statistics up to date from a game's events, and says when they changed.
 class StatisticsRecorder : public GameEvents {

@@ -111,7 +111,7 @@ TEST(SavedGames, AreRefusedWithTheirReason) {
         {"a newer version", replaced("\"version\":1", "\"version\":2"), "newer version"},
         {"no version", replaced("\"version\":1", "\"version\":\"1\""), "no version"},
         {"version 0", replaced("\"version\":1", "\"version\":0"), "no version"},
-        {"a missing part", replaced("\"random\"", "\"chance\""), "\"random\" is missing"},
+        {"a missing part", replaced("\"random\"", "\"chance\""), "random is missing"},
         {"a count as text", replaced("\"deckPos\":", "\"deckPos\":\"1\", \"x\":"),
          "deckPos is not a whole number"},
         {"a fraction", replaced("\"deckPos\":", "\"deckPos\":0.5, \"x\":"),

@@ -77,6 +77,29 @@ TEST(Statistics, CountsHelpedGamesApart) {
     EXPECT_TRUE(s.recent.back().helped);
 }
 
+// Practice (a chosen deal, a replay, a retry) counts apart from both, helped or not.
+TEST(Statistics, CountsPracticeApart) {
+    Statistics s;
+    s.StartGame();
+    s.MarkPractice();
+    s.MarkHelped();
+    s.EndGame({20, 1, 1, 1});
+    s.StartGame();
+    s.MarkHelped();
+    s.MarkPractice();
+    s.StartGame();  // the helped practice game is left for a new one
+    EXPECT_EQ(s.plain.started, 1);
+    EXPECT_EQ(s.helped.started, 0);
+    EXPECT_EQ(s.practice.started, 2);
+    EXPECT_EQ(s.practice.finished, 1);
+    EXPECT_EQ(s.practice.abandoned, 1);
+    EXPECT_EQ(s.practice.soleWins, 1);
+    EXPECT_TRUE(s.recent.back().practice);
+    const StatisticsRead read = ReadStatistics(WriteStatistics(s));
+    ASSERT_TRUE(read.statistics) << read.refusal;
+    EXPECT_EQ(*read.statistics, s);
+}
+
 // Whole games on the virtual clock: the statistics follow the game, and a game
 // with them plays exactly as one without.
 TEST(Statistics, FollowAWholeGameWithoutChangingIt) {
@@ -141,6 +164,31 @@ std::string Edited(std::string_view from, std::string_view to) {
     return text;
 }
 
+// A file of the first version, which knew no practice games, still reads.
+TEST(StatisticsJson, ReadsTheFirstVersion) {
+    const std::string tally =
+        R"({"abandoned": 0, "bestScore": 30, "cardsLost": 0, "cardsSnatched": 3,
+            "currentStreak": 1, "finished": 1, "longestStreak": 1, "scoreSum": 30,
+            "seatWins": [0, 0, 0], "sharedWins": 0, "soleWins": 1, "started": 2,
+            "treatsCalled": 1})";
+    const std::string none =
+        R"({"abandoned": 0, "bestScore": 0, "cardsLost": 0, "cardsSnatched": 0,
+            "currentStreak": 0, "finished": 0, "longestStreak": 0, "scoreSum": 0,
+            "seatWins": [0, 0, 0], "sharedWins": 0, "soleWins": 0, "started": 0,
+            "treatsCalled": 0})";
+    const std::string first = R"({"current": {"cardsLost": 0, "cardsSnatched": 0, "helped": false,
+        "playing": true, "treatsCalled": 0}, "format": "nibblewick-statistics", "games": )" +
+                              tally + R"(, "helpedGames": )" + none +
+                              R"(, "recent": [{"helped": false, "scores": [30, 20, 10, 5]}],
+        "version": 1})";
+    const StatisticsRead read = ReadStatistics(first);
+    ASSERT_TRUE(read.statistics) << read.refusal;
+    EXPECT_EQ(read.statistics->plain.soleWins, 1);
+    EXPECT_EQ(read.statistics->practice, GameTally{});
+    EXPECT_TRUE(read.statistics->current.playing);
+    EXPECT_FALSE(read.statistics->recent.at(0).practice);
+}
+
 TEST(StatisticsJson, RefusesWhatGamesCouldNotHaveWritten) {
     const std::string whole = WriteStatistics(Sample());
     const struct {
@@ -151,7 +199,7 @@ TEST(StatisticsJson, RefusesWhatGamesCouldNotHaveWritten) {
         {whole.substr(0, whole.size() / 2), "not JSON"},
         {"[1, 2]", "not an object"},
         {Edited("nibblewick-statistics", "nibblewick-save"), "not a statistics file"},
-        {Edited("\"version\": 1", "\"version\": 2"), "newer version"},
+        {Edited("\"version\": 2", "\"version\": 3"), "newer version"},
         {Edited("\"started\"", "\"begun\""), "games.started is missing"},
         {Edited("\"finished\": 1", "\"finished\": -1"), "out of range"},
         {Edited("\"finished\": 1", "\"finished\": 1.5"), "not a whole number"},

@@ -35,8 +35,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
                 options.chance = arg == "--seed" ? Chance::Seed : Chance::Deal;
                 options.seed = static_cast<uint32_t>(WholeValue(value));
             }
-        } else if (arg == "--resume" || arg == "--save") {
-            std::string& file = arg == "--resume" ? options.resumeFile : options.saveFile;
+        } else if (arg == "--resume" || arg == "--save" || arg == "--record") {
+            std::string& file = arg == "--resume" ? options.resumeFile
+                                : arg == "--save" ? options.saveFile
+                                                  : options.recordFile;
             if (!file.empty()) return fail(arg + " may be given once");
             if (i + 1 == args.size() || args[i + 1].empty()) return fail(arg + " needs a file");
             file = args[++i];
@@ -50,6 +52,10 @@ CommandLine ParseCommandLine(std::span<const std::string> args) {
             options.scriptFile = arg;
         }
     }
+    // A record holds its own deal and moves: nothing else may play them.
+    if (!options.recordFile.empty() &&
+        (haveScript || options.chance != Chance::Clock || !options.resumeFile.empty()))
+        return fail("--record replays a record alone: no script, --uniform, --seed or --resume");
     return result;
 }
 

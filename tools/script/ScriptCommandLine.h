@@ -10,7 +10,7 @@ namespace nibble::script {
 
 inline constexpr const char* kUsage =
     "usage: nibblewick-script [--uniform FILE | --seed N | --deal N] [--resume FILE] [--save FILE] "
-    "[--narrate] [SCRIPT]";
+    "[--narrate] [SCRIPT | --record FILE]";
 
 // Clock: the game's own generator; Deal: the same, its first new game dealt from a chosen number.
 enum class Chance : uint8_t { Clock, Seed, Uniform, Deal };
@@ -22,6 +22,7 @@ struct DriverOptions {
     std::string scriptFile;  // empty or "-": standard input
     std::string resumeFile;  // a saved game to start from instead of the title; empty: none
     std::string saveFile;    // where the game at the script's end is saved; empty: nowhere
+    std::string recordFile;  // a game record to replay instead of a script; empty: none
     bool narrate = false;    // print the narration's facts as they are told
 };
 

@@ -14,6 +14,7 @@
 #include "tools/script/EventPlayer.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/NarrationLine.h"
+#include "tools/script/RecordRun.h"
 #include "tools/script/ScriptCommandLine.h"
 #include "tools/script/ScriptParser.h"
 #include "tools/script/UniformValues.h"
@@ -144,6 +145,7 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
     const CommandLine commandLine = ParseCommandLine(args);
     if (commandLine.error) return UsageError(err, *commandLine.error, true);
     const DriverOptions& options = commandLine.options;
+    if (!options.recordFile.empty()) return ReplayRecordFile(options, out, err);
 
     std::unique_ptr<RandomSource> rng;
     switch (options.chance) {
