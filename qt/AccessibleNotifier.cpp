@@ -3,9 +3,8 @@
 
 namespace nibble {
 
-AccessibleNotifier::AccessibleNotifier(QAccessibleInterface* table,
-                                       QAccessibleInterface* announcement, Send send)
-    : table_(table), announcementChild_(announcement), send_(std::move(send)) {
+AccessibleNotifier::AccessibleNotifier(QAccessibleInterface* table, Send send)
+    : table_(table), send_(std::move(send)) {
     readings_ = Read(nullptr);
 }
 
@@ -30,8 +29,7 @@ void AccessibleNotifier::SendEvent(QAccessible::Id id, QAccessible::Event type) 
     send_(&event);
 }
 
-void AccessibleNotifier::Update(const QStringList& news) {
-    if (!news.isEmpty()) announcement_ = news.join(QLatin1Char(' '));
+void AccessibleNotifier::Update() {
     std::vector<QAccessible::Id> order;
     Readings now = Read(&order);
 
@@ -63,12 +61,6 @@ void AccessibleNotifier::Update(const QStringList& news) {
                       reading.selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     }
     readings_ = std::move(now);
-
-    // A notification that appears is spoken at once, wherever the focus is.
-    if (!news.isEmpty()) {
-        QAccessibleEvent shown(announcementChild_, QAccessible::ObjectShow);
-        send_(&shown);
-    }
 }
 
 }  // namespace nibble

@@ -13,21 +13,16 @@ namespace nibble {
 // has read; after each change of the table this compares what can be read of
 // the table's children with what could be read before, and sends the events
 // that make a cache read again: children added and removed, shown and hidden,
-// names, descriptions, enabled and selected states. Qt 6.4 has no
-// announcement event, so news is spoken through a notification that becomes
-// showing, which screen readers speak as it appears.
+// names, descriptions, enabled and selected states.
 class AccessibleNotifier {
 public:
     using Send = std::function<void(QAccessibleEvent*)>;
 
-    // `table` is the table's interface; `announcement` the notification among its children.
-    AccessibleNotifier(QAccessibleInterface* table, QAccessibleInterface* announcement, Send send);
+    // `table` is the table's interface.
+    AccessibleNotifier(QAccessibleInterface* table, Send send);
 
-    // The latest news, which the notification reads out.
-    const QString& Announcement() const { return announcement_; }
-
-    // Compares the table with the last call and tells the reader, then speaks `news` if any.
-    void Update(const QStringList& news);
+    // Compares the table with the last call and tells the reader what changed.
+    void Update();
 
 private:
     struct Reading {
@@ -40,9 +35,7 @@ private:
     void SendEvent(QAccessible::Id id, QAccessible::Event type);
 
     QAccessibleInterface* table_;
-    QAccessibleInterface* announcementChild_;
     Send send_;
-    QString announcement_;
     Readings readings_;
 };
 

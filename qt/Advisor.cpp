@@ -13,6 +13,7 @@
 #include "qt/ElementDescription.h"
 #include "qt/Fonts.h"
 #include "qt/Form1.h"
+#include "qt/NewsWording.h"
 #include "strategy/HumanView.h"
 
 namespace nibble {
@@ -208,6 +209,7 @@ void Advisor::SetPlayForMe(bool on) {
     if (on == playing_) return;
     playing_ = on;
     if (playAction_ != nullptr) playAction_->setChecked(on);
+    window_.News().Say(PlayForMeSentence(on));
     if (on) {
         qApp->installEventFilter(this);
         if (!hintShown_) ShowLine(PlayingText());

@@ -20,13 +20,14 @@ Desktop::Desktop(Game& game, Form1& window, const QString& folder)
       statistics_(folder, notices_),
       resume_(folder, notices_) {
     resume_.SetEnabled(settings_.resume);
-    game_.SetEvents(this);
+    window_.Listeners().Add(this);
     game_.SetSpeed(settings_.speed);
 }
 
 bool Desktop::Resume() {
     ElementId focus = kNoElement;
     if (!resume_.RestoreInto(game_, &focus)) return false;
+    window_.News().Resumed();
     window_.Table().FocusOn(focus);
     return true;
 }

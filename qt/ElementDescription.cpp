@@ -7,7 +7,6 @@
 #include "game/ClickTarget.h"
 #include "model/GameState.h"
 #include "qt/PlayerTexts.h"
-#include "rules/StatusText.h"
 
 namespace nibble {
 
@@ -171,12 +170,6 @@ QString AccessibleName(const Board& b, ElementId id) {
 }
 
 QString AccessibleDescription(const Board& b, ElementId id) {
-    if (id == b.lblFoot && b.Caption(id) == StatusText(PhaseYourTurn, {}, 0) &&
-        !b.IsVisible(b.picPool))
-        return Tr(QT_TRANSLATE_NOOP("TableAccessible",
-                                    "山札はもうありません。フィールドのお菓子を1種類選ぶと、その種"
-                                    "類がフィールドに1枚増えます。"
-                                    "Treat Me!を呼ぶこともできます。"));
     switch (IndexIn(b.picActionArea, id)) {
         case ActionField:
             return Tr(QT_TRANSLATE_NOOP("TableAccessible",

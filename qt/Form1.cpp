@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Form1.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
@@ -8,6 +9,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
+#include <chrono>
 
 #include "game/KeyboardFocus.h"
 #include "qt/PictureArt.h"
@@ -44,11 +47,22 @@ Form1::Form1(Game& game, QWidget* parent)
       game_(game),
       table_(
           game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
-          [&game] { return FocusChainNow(game.State(), game.Screen()); }) {
+          [&game] { return FocusChainNow(game.State(), game.Screen()); }),
+      log_(this),
+      news_(game, table_, log_, [] {
+          return std::chrono::duration<double, std::milli>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+      }) {
     setWindowTitle(QStringLiteral("Nibblewick"));
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
-    ConnectTableAccessible(table_);
+    listeners_.Add(&news_);
+    game.SetEvents(&listeners_);
+    // The focus is told where it rests, at the table, or at once on the title screen.
+    ConnectTableAccessible(table_, [&game] {
+        return game.AtRest() || game.Screen().IsVisible(game.Screen().picTitle);
+    });
     table_.setFocus();  // so that Enter starts a game as soon as the window opens
 
     QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー"));
@@ -56,12 +70,33 @@ Form1::Form1(Game& game, QWidget* parent)
                     [&game] { game.Menu_Click(0); });
     menu->addAction(QCoreApplication::translate("Form1", "終了"), this,
                     [&game] { game.Menu_Click(1); });
+    menu->addSeparator();
+    logAction_ = menu->addAction(QCoreApplication::translate("Form1", "ゲームの記録(&L)"));
+    logAction_->setCheckable(true);
+    logAction_->setShortcut(QKeySequence(Qt::Key_L));
+    connect(logAction_, &QAction::toggled, this, &Form1::ShowLog);
+    QAction* again =
+        menu->addAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this,
+                        [this] { news_.SayAgain(); });
+    again->setShortcut(QKeySequence(Qt::Key_N));
+    addDockWidget(Qt::RightDockWidgetArea, &log_);
+    log_.hide();
+    logAction_->setChecked(QSettings().value(QStringLiteral("log/shown"), false).toBool());
 
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     // The window keeps the size of its menu bar and table.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form1::ShowLog(bool shown) {
+    if (logAction_->isChecked() != shown) {
+        logAction_->setChecked(shown);  // its toggle comes back here
+        return;
+    }
+    log_.setVisible(shown);
+    QSettings().setValue(QStringLiteral("log/shown"), shown);
 }
 
 void Form1::showEvent(QShowEvent* event) {

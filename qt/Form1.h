@@ -4,6 +4,9 @@
 #include <QMainWindow>
 
 #include "game/Game.h"
+#include "qt/GameListeners.h"
+#include "qt/GameLog.h"
+#include "qt/NewsDesk.h"
 #include "qt/TableView.h"
 
 namespace nibble {
@@ -14,6 +17,12 @@ public:
     explicit Form1(Game& game, QWidget* parent = nullptr);
 
     TableView& Table() { return table_; }
+    // Everyone who hears the game's events: the news first, then whoever adds itself.
+    GameListeners& Listeners() { return listeners_; }
+    NewsDesk& News() { return news_; }
+    GameLog& Log() { return log_; }
+    // Shows or hides the log beside the table, and remembers it.
+    void ShowLog(bool shown);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -22,6 +31,10 @@ protected:
 private:
     Game& game_;
     TableView table_;  // the central widget; a member, so the window never deletes it
+    GameListeners listeners_;
+    GameLog log_;
+    NewsDesk news_;
+    QAction* logAction_ = nullptr;
     bool placed_ = false;
 };
 

@@ -23,11 +23,12 @@ GameApp::Identity::Identity() {
 GameApp::GameApp(int& argc, char** argv)
     : app_(argc, argv),
       translator_(GameSettings::Load().LanguageCode()),
-      game_(host_, rng_),
+      game_(held_, rng_),
       window_(game_),
       desktop_(game_, window_, DataFolder()),
       advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }) {
     host_.SetDialogParent(&window_);
+    held_.SetHold([this] { return window_.News().HoldMs(); });
     desktop_.AddMenus();
     advisor_.AddMenuItems(desktop_.HelpMenu());
 }

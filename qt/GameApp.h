@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "game/Game.h"
+#include "host/HeldHost.h"
 #include "model/Random.h"
 #include "qt/Advisor.h"
 #include "qt/Desktop.h"
@@ -40,6 +41,7 @@ private:
     GameTranslator translator_;  // before the window, whose texts it translates
     ClockRandom rng_;
     QtHost host_;
+    HeldHost held_{host_};  // the table waits for the news while a screen reader listens
     Game game_;
     Form1 window_;
     Desktop desktop_;  // settings, statistics and their menus

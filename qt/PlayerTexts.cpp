@@ -5,9 +5,6 @@
 #include <array>
 #include <string>
 
-#include "model/GameState.h"
-#include "rules/StatusText.h"
-
 namespace nibble {
 
 namespace {
@@ -31,28 +28,6 @@ constexpr FixedCaption kFixedCaptions[] = {
      QT_TRANSLATE_NOOP("Table", "Nibblewick  —  a card game of sweets for four  ·  2026")},
 };
 
-constexpr StatusSentence kStatusSentences[] = {
-    {PhasePreparing, StatusArgument::None, QT_TRANSLATE_NOOP("Table", "ゲームの準備中です。")},
-    {PhaseKeepChoice, StatusArgument::None,
-     QT_TRANSLATE_NOOP("Table", "キープするカードを選択してください。")},
-    //: %1 is a computer player's name: Com1, Com2 or Com3.
-    {PhaseCpuTurn, StatusArgument::PlayerName, QT_TRANSLATE_NOOP("Table", "%1のターンです。")},
-    {PhaseYourTurn, StatusArgument::None, QT_TRANSLATE_NOOP("Table", "あなたのターンです。")},
-    //: %1 is a computer player's name: Com1, Com2 or Com3.
-    {PhaseCpuChoosing, StatusArgument::PlayerName,
-     QT_TRANSLATE_NOOP("Table", "%1がフィールドとアクションを選択しています。")},
-    //: %1 is the human's place among the four players choosing in the treat phase: 1 to 4.
-    {PhaseYourChoice, StatusArgument::ChoiceNumber,
-     QT_TRANSLATE_NOOP("Table",
-                       "あなたのターン（%1番目）です。フィールドとアクションを選択してください。")},
-    {PhaseFieldSelect, StatusArgument::None,
-     QT_TRANSLATE_NOOP("Table", "フィールドのお菓子を３種類選択してください。")},
-    {PhaseKeepOpening, StatusArgument::None,
-     QT_TRANSLATE_NOOP("Table", "キープカードのオープン処理中です。")},
-    {PhaseTreating, StatusArgument::None, QT_TRANSLATE_NOOP("Table", "おねだり処理中です。")},
-    {PhaseGameOver, StatusArgument::None, QT_TRANSLATE_NOOP("Table", "ゲームが終了しました。")},
-};
-
 constexpr const char* kBoxTexts[] = {
     QT_TRANSLATE_NOOP("MessageBox", "Select Field"),
     QT_TRANSLATE_NOOP("MessageBox", "フィールドを３つ選択してください。"),
@@ -67,39 +42,12 @@ QString Translated(const char* context, const char* source) {
     return QCoreApplication::translate(context, source);
 }
 
-QString StatusLineText(const Board& board, const std::string& caption) {
-    // ShowStatus wrote the line from its phase, the current player's name and
-    // the choice number; find which, and say that sentence again.
-    for (const StatusSentence& sentence : kStatusSentences) {
-        switch (sentence.argument) {
-            case StatusArgument::None:
-                if (StatusText(sentence.phase, {}, 0) == caption)
-                    return Translated(kTableContext, sentence.source);
-                break;
-            case StatusArgument::PlayerName:
-                for (ElementId name : board.lblName)
-                    if (StatusText(sentence.phase, board.Caption(name), 0) == caption)
-                        return Translated(kTableContext, sentence.source)
-                            .arg(QString::fromStdString(board.Caption(name)));
-                break;
-            case StatusArgument::ChoiceNumber:
-                for (int pickCount = 0; pickCount < kPlayers; ++pickCount)
-                    if (StatusText(sentence.phase, {}, pickCount) == caption)
-                        return Translated(kTableContext, sentence.source).arg(pickCount + 1);
-                break;
-        }
-    }
-    return QString::fromStdString(caption);
-}
-
 }  // namespace
 
 std::span<const FixedCaption> FixedCaptions() { return kFixedCaptions; }
-std::span<const StatusSentence> StatusSentences() { return kStatusSentences; }
 
 QString CaptionText(const Board& board, ElementId id) {
     const std::string& caption = board.Caption(id);
-    if (id == board.lblFoot) return StatusLineText(board, caption);
     for (const FixedCaption& fixed : kFixedCaptions)
         if (caption == fixed.source) return Translated(kTableContext, fixed.source);
     return QString::fromStdString(caption);

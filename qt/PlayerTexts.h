@@ -20,27 +20,16 @@ struct FixedCaption {
     const char* source;        // the game's own caption
 };
 
-// What the status line takes besides its sentence.
-enum class StatusArgument { None, PlayerName, ChoiceNumber };
-
-// One phase's status line, as a whole sentence with its argument as %1.
-struct StatusSentence {
-    int16_t phase;
-    StatusArgument argument;
-    const char* source;
-};
-
 // The translation context of the table's texts.
 inline constexpr char kTableContext[] = "Table";
 // The translation context of the information boxes.
 inline constexpr char kMessageBoxContext[] = "MessageBox";
 
 std::span<const FixedCaption> FixedCaptions();
-std::span<const StatusSentence> StatusSentences();
 
-// The text element `id` shows: its caption in the player's language. The status
-// line is read back into its phase, player and choice number and said again as
-// a whole sentence; names and numbers stay as they are.
+// The text element `id` shows: its caption in the player's language; names and
+// numbers stay as they are. The status line's words come from the game's news
+// (StatusLine in NewsWording.h), not from here: this gives the game's own caption.
 QString CaptionText(const Board& board, ElementId id);
 
 // An information box's title or text in the player's language; the winner box

@@ -7,12 +7,12 @@
 #include <QPointer>
 #include <QWindow>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "qt/AccessibleNotifier.h"
 #include "qt/ElementDescription.h"
-#include "qt/TableNews.h"
 #include "qt/TableView.h"
 #include "screen/Twips.h"
 
@@ -60,12 +60,7 @@ public:
 
     ElementId Element() const { return id_; }
 
-    QString text(QAccessible::Text t) const override {
-        if (!view_) return {};
-        if (t == QAccessible::Name) return AccessibleName(view_->Screen(), id_);
-        if (t == QAccessible::Description) return AccessibleDescription(view_->Screen(), id_);
-        return {};
-    }
+    QString text(QAccessible::Text t) const override;
 
     QRect rect() const override {
         return view_ ? OnScreen(view_->Screen().WindowRect(id_)) : QRect();
@@ -116,64 +111,33 @@ private:
     ElementId id_;
 };
 
-// The news of the table, read out as it appears: the last child of the table.
-class AnnouncementAccessible : public TableLeaf {
-public:
-    AnnouncementAccessible(TableView* view, std::function<QString()> text)
-        : TableLeaf(view), text_(std::move(text)) {}
-
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && view_ ? text_() : QString();
-    }
-    // It lies on the status strip, where the status line is.
-    QRect rect() const override {
-        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = view_.isNull();
-        return s;
-    }
-
-private:
-    std::function<QString()> text_;
-};
-
 // The table: its children are the elements on show that play a part, title
-// screen or table, front first, and last the news.
+// screen or table, front first.
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableView* view)
-        : QAccessibleWidget(view, QAccessible::Client),
-          parts_(PartsOf(view->Screen())),
-          news_(view->Screen()),
-          announcement_(QAccessible::registerAccessibleInterface(new AnnouncementAccessible(
-              view, [this] { return notifier_ ? notifier_->Announcement() : QString(); }))) {
-        notifier_.emplace(this, QAccessible::accessibleInterface(announcement_),
-                          [view](QAccessibleEvent* event) { view->Announce(event); });
+        : QAccessibleWidget(view, QAccessible::Client), parts_(PartsOf(view->Screen())) {
+        notifier_.emplace(this, [view](QAccessibleEvent* event) { view->Announce(event); });
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
-            QStringList said = news_.Update(View()->Screen());
-            said += View()->TakeTold();
             // With no screen reader listening, comparing the whole table at every
             // step of a flight would only slow the game down.
             if (!View()->Heard()) return;
             // The Board stands still while the notifier reads every child.
             shownWhileNotifying_ = Shown();
-            notifier_->Update(said);
+            notifier_->Update();
             shownWhileNotifying_.reset();
         });
     }
     ~TableAccessible() override {
         QObject::disconnect(synced_);
         for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
-        QAccessible::deleteAccessibleInterface(announcement_);
     }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QCoreApplication::translate(kAccessibleContext,
                                                QT_TRANSLATE_NOOP("TableAccessible", "テーブル"));
+        if (t == QAccessible::Description && speakingTo_ == this) return speaking_;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -182,17 +146,13 @@ public:
         if (View()->FocusElement() != kNoElement) s.focused = false;
         return s;
     }
-    int childCount() const override { return static_cast<int>(Shown().size()) + 1; }
+    int childCount() const override { return static_cast<int>(Shown().size()); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
-        if (index == static_cast<int>(shown.size()))
-            return QAccessible::accessibleInterface(announcement_);
         if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
         return ChildFor(shown[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == QAccessible::accessibleInterface(announcement_))
-            return static_cast<int>(Shown().size());
         const auto* element = dynamic_cast<const ElementAccessible*>(child);
         if (!element) return -1;
         const std::vector<ElementId> shown = Shown();
@@ -224,6 +184,21 @@ public:
     }
 
     TableView* View() const { return static_cast<TableView*>(widget()); }
+
+    // What `to` says as its description while the news is sent through it.
+    QString SpokenBy(const QAccessibleInterface* to) const {
+        return to == speakingTo_ ? speaking_ : QString();
+    }
+    // Sends `text` as a new description of `to`, which holds the screen
+    // reader's focus; it is its description only while the event goes out.
+    void SpeakThrough(QAccessibleInterface* to, const QString& text) {
+        speaking_ = text;
+        speakingTo_ = to;
+        QAccessibleEvent event(to, QAccessible::DescriptionChanged);
+        View()->Announce(&event);
+        speakingTo_ = nullptr;
+        speaking_.clear();
+    }
 
 private:
     // The elements that play a part, in the Board's order, each with whether it
@@ -260,11 +235,26 @@ private:
     std::vector<Part> parts_;
     std::optional<std::vector<ElementId>> shownWhileNotifying_;
     mutable std::map<ElementId, QAccessible::Id> children_;
-    TableNews news_;
-    QAccessible::Id announcement_;
     std::optional<AccessibleNotifier> notifier_;
+    QString speaking_;
+    const QAccessibleInterface* speakingTo_ = nullptr;
     QMetaObject::Connection synced_;
 };
+
+QString ElementAccessible::text(QAccessible::Text t) const {
+    if (!view_) return {};
+    const Board& b = view_->Screen();
+    if (t == QAccessible::Name)
+        return id_ == b.lblFoot ? view_->CaptionText(id_) : AccessibleName(b, id_);
+    if (t == QAccessible::Description) {
+        if (const auto* table =
+                dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view_.data()));
+            table && !table->SpokenBy(this).isEmpty())
+            return table->SpokenBy(this);
+        return AccessibleDescription(b, id_);
+    }
+    return {};
+}
 
 // The information icon of the game's boxes, which a reader would otherwise pass by unnamed.
 class BoxIconAccessible : public QAccessibleWidget {
@@ -299,10 +289,14 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
 // that element's own focus event (which the view sends right after) is the one
 // to hear, so the table's is kept from them.
 QAccessible::UpdateHandler passOn = nullptr;
+// The last object screen readers were told holds the focus: the one they speak news for.
+QAccessible::Id lastFocus = 0;
 void WithoutTableFocus(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus) {
         const auto* table = dynamic_cast<TableAccessible*>(event->accessibleInterface());
         if (table && table->View()->FocusElement() != kNoElement) return;
+        if (QAccessibleInterface* focused = event->accessibleInterface())
+            lastFocus = QAccessible::uniqueId(focused);
     }
     // Hands the event on as if no handler were installed.
     QAccessible::installUpdateHandler(passOn);
@@ -321,9 +315,36 @@ void InstallTableAccessible() {
         passOn = before;
 }
 
-void ConnectTableAccessible(TableView& view) {
-    QObject::connect(&view, &TableView::FocusMoved, &view,
-                     [&view](ElementId id) { NotifyAccessibleFocus(view, id); });
+void ConnectTableAccessible(TableView& view, std::function<bool()> settled) {
+    // While the game runs a sequence the focus may pass over elements that are
+    // about to change (the pool while "Treat Me!" eats, the first Field card
+    // before it is framed as the Target): only where it rests is told.
+    auto pending = std::make_shared<bool>(false);
+    QObject::connect(&view, &TableView::FocusMoved, &view, [&view, settled, pending](ElementId id) {
+        if (settled && !settled()) {
+            *pending = true;
+            return;
+        }
+        *pending = false;
+        NotifyAccessibleFocus(view, id);
+    });
+    QObject::connect(&view, &TableView::Synced, &view, [&view, settled, pending] {
+        if (!*pending || (settled && !settled())) return;
+        *pending = false;
+        if (view.hasFocus() && view.FocusElement() != kNoElement)
+            NotifyAccessibleFocus(view, view.FocusElement());
+    });
+}
+
+bool SpeakNews(TableView& view, const QString& text) {
+    auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view));
+    QAccessibleInterface* locus = lastFocus ? QAccessible::accessibleInterface(lastFocus) : nullptr;
+    if (!table || !locus || text.isEmpty()) return false;
+    // Only the table or one of its elements speaks for it: where the focus is
+    // elsewhere (a menu, a box, the log) the news waits in the log.
+    if (locus != table && locus->parent() != table) return false;
+    table->SpeakThrough(locus, text);
+    return true;
 }
 
 void NotifyAccessibleFocus(TableView& view, ElementId id) { Notify(view, id, QAccessible::Focus); }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
+#include <functional>
+
 #include "screen/Board.h"
 
 namespace nibble {
@@ -13,9 +16,15 @@ class TableView;
 // to call more than once.
 void InstallTableAccessible();
 
-// Passes the table's news (where the keyboard focus went, the status line's new
-// text) on to screen readers.
-void ConnectTableAccessible(TableView& view);
+// Tells screen readers where the keyboard focus went; while `settled` says the
+// game is running a sequence, the focus is told once it rests.
+void ConnectTableAccessible(TableView& view, std::function<bool()> settled = {});
+
+// Speaks `text` through the screen reader without a role word before it: as a
+// new description of the table's element (or the table) that holds the
+// reader's focus, which Orca presents as a message. False, saying nothing,
+// where the reader's focus is not on the table.
+bool SpeakNews(TableView& view, const QString& text);
 
 // Tell screen readers that the keyboard focus went to an element, or that an
 // element's name changed (the status line's, when it shows a new text).

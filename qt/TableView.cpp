@@ -106,7 +106,16 @@ bool TableView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-QString TableView::CaptionText(ElementId id) const { return nibble::CaptionText(board_, id); }
+QString TableView::CaptionText(ElementId id) const {
+    if (id == board_.lblFoot && statusLine_) return *statusLine_;
+    return nibble::CaptionText(board_, id);
+}
+
+void TableView::ShowStatusLine(const QString& text) {
+    if (statusLine_ == text) return;
+    statusLine_ = text;
+    RepaintElement(board_.lblFoot);
+}
 
 void TableView::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();

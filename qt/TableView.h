@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
     const Board& Screen() const { return board_; }
     // The text an element's caption shows on the table, in the player's language.
     QString CaptionText(ElementId id) const;
+    // The status line's text in the player's language, as the game's news told it.
+    void ShowStatusLine(const QString& text);
 
     std::vector<ElementId> ClickableNow() const { return ChainNow().elements; }
     bool TakesClickNow(ElementId id) const { return ChainNow().Has(id); }
@@ -154,6 +157,7 @@ private:
     bool syncQueued_ = false;
     std::vector<ElementId> hintFrames_;
     QStringList told_;
+    std::optional<QString> statusLine_;  // until the game first tells one, the Board's caption
 
     // The first frame renders only the pictures it shows, and asks for the rest
     // to be rendered once it is out.

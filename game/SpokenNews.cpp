@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#include "game/SpokenNews.h"
+
+#include <type_traits>
+
+#include "model/GameState.h"
+
+namespace nibble {
+
+namespace {
+
+void Add(std::array<int16_t, 5>& to, const std::array<int16_t, 5>& more) {
+    for (std::size_t k = 0; k < to.size(); ++k) to[k] = static_cast<int16_t>(to[k] + more[k]);
+}
+
+}  // namespace
+
+std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
+    using What = Bulletin::What;
+    return std::visit(
+        [this](const auto& f) -> std::optional<Bulletin> {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, fact::DealBegun> ||
+                          std::is_same_v<F, fact::TitleShown>) {
+                treat_.reset();
+                poolEmpty_ = false;
+            } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
+                switch (f.phase) {
+                    case PhaseKeepChoice:
+                        return Bulletin{.what = What::KeepChoice};
+                    case PhaseYourTurn:
+                        return Bulletin{.what = What::YourTurn, .poolEmpty = poolEmpty_};
+                    case PhaseFieldSelect:
+                        return Bulletin{.what = What::FieldSelect};
+                    case PhaseYourChoice:
+                        return Bulletin{.what = What::YourChoice, .pick = f.pickCount};
+                    default:
+                        break;
+                }
+            } else if constexpr (std::is_same_v<F, fact::CardTurned>) {
+                if (f.fromPool && f.poolLeft == 0) poolEmpty_ = true;
+                if (!f.fromPool) poolEmpty_ = true;
+                return Bulletin{.what = What::CardTurned,
+                                .player = f.player,
+                                .kind = f.kind,
+                                .fromPool = f.fromPool};
+            } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
+                treat_ = Bulletin{.what = What::TreatSummary, .player = f.caller};
+                // The human knows their own call; a computer's is news.
+                if (f.caller != 0) return Bulletin{.what = What::TreatCalled, .player = f.caller};
+            } else if constexpr (std::is_same_v<F, fact::FieldCut>) {
+                if (treat_) Add(treat_->eaten, f.eaten);
+            } else if constexpr (std::is_same_v<F, fact::CardsTaken>) {
+                if (treat_ && f.player == 0)
+                    treat_->gained[f.kind] = static_cast<int16_t>(treat_->gained[f.kind] + f.count);
+            } else if constexpr (std::is_same_v<F, fact::CardsSnatched>) {
+                if (treat_ && f.to == 0)
+                    treat_->gained[f.kind] = static_cast<int16_t>(treat_->gained[f.kind] + f.count);
+                if (treat_ && f.from == 0)
+                    treat_->lost[f.kind] = static_cast<int16_t>(treat_->lost[f.kind] + f.count);
+            } else if constexpr (std::is_same_v<F, fact::FieldEaten>) {
+                if (treat_) Add(treat_->eaten, f.eaten);
+            } else if constexpr (std::is_same_v<F, fact::ScoresShown>) {
+                // The scores that follow the eating close the treat phase.
+                if (treat_ && treat_->what == What::TreatSummary) {
+                    Bulletin summary = *treat_;
+                    summary.scores = f.scores;
+                    treat_.reset();
+                    return summary;
+                }
+            } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
+                treat_.reset();
+                return Bulletin{.what = What::GameOver,
+                                .scores = f.scores,
+                                .keepKinds = f.keepKinds,
+                                .winners = f.winners};
+            }
+            return std::nullopt;
+        },
+        fact);
+}
+
+}  // namespace nibble

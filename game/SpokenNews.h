@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "game/Narration.h"
+
+namespace nibble {
+
+// What a listener is told unprompted, chosen from the narration: whose turn it
+// is and what they may do, one item for each card a player turns up, a
+// computer's call, a treat phase summed up once it is over, and the end. The
+// rest of the narration (the deal, the choices laid and revealed, each take and
+// snatch, the status lines between) is for the game's log only. Items are plain
+// data; their words are chosen where the player's language is known.
+struct Bulletin {
+    enum class What {
+        KeepChoice,    // the human chooses the card to keep
+        YourTurn,      // the human's turn: draw (or, once the pool is empty, add) or call
+        CardTurned,    // `player` turned `kind` onto the Field (`fromPool` while it lasts)
+        TreatCalled,   // a computer (`player`) called "Treat Me!"
+        FieldSelect,   // the human called and keeps three Field kinds
+        YourChoice,    // the human's Target and Action, `pick` choices made before
+        TreatSummary,  // a treat phase is over: who called, what the human gained and lost
+        GameOver,      // the end: keep cards, scores and winners
+    };
+    What what = What::YourTurn;
+    int player = 0;
+    int16_t kind = 0;
+    bool fromPool = true;
+    int pick = 0;
+    bool poolEmpty = false;              // YourTurn: Field kinds are added now
+    std::array<int16_t, 5> gained{};     // TreatSummary: cards the human took or snatched
+    std::array<int16_t, 5> lost{};       // TreatSummary: cards snatched from the human
+    std::array<int16_t, 5> eaten{};      // TreatSummary: cut from the Field and left on it
+    std::array<int16_t, 4> scores{};     // TreatSummary, GameOver
+    std::array<int16_t, 4> keepKinds{};  // GameOver
+    std::array<bool, 4> winners{};       // GameOver
+    bool operator==(const Bulletin&) const = default;
+};
+
+// Listens to the narration of one table and picks what is said unprompted.
+class SpokenNews {
+public:
+    // The item this fact makes, if any.
+    std::optional<Bulletin> Hear(const Fact& fact);
+
+    // True while a treat phase is being told: called and not yet summed up.
+    bool InTreat() const { return treat_.has_value(); }
+
+private:
+    std::optional<Bulletin> treat_;  // the summary being gathered
+    bool poolEmpty_ = false;
+};
+
+}  // namespace nibble

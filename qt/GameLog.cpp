@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "qt/GameLog.h"
+
+#include <QCoreApplication>
+
+namespace nibble {
+
+GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
+    setObjectName(QStringLiteral("gameLog"));
+    setWindowTitle(QCoreApplication::translate("News", "ゲームの記録"));
+    setFeatures(QDockWidget::NoDockWidgetFeatures);
+    setAllowedAreas(Qt::RightDockWidgetArea);
+    list_.setObjectName(QStringLiteral("gameLogLines"));
+    list_.setAccessibleName(windowTitle());
+    list_.setWordWrap(true);
+    list_.setUniformItemSizes(false);
+    list_.setSelectionMode(QAbstractItemView::SingleSelection);
+    list_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list_.setFocusPolicy(Qt::StrongFocus);  // reached by Tab or a click, never taken by itself
+    setWidget(&list_);
+    setFixedWidth(kWidth);
+}
+
+void GameLog::Start(const QString& heading) {
+    list_.clear();
+    lastHeading_ = -1;
+    Heading(heading);
+}
+
+void GameLog::Heading(const QString& heading) { Add(heading, true); }
+
+void GameLog::Line(const QString& text) { Add(text, false); }
+
+void GameLog::Add(const QString& text, bool heading) {
+    if (text.isEmpty()) return;
+    auto* item =
+        new QListWidgetItem(heading ? text : QStringLiteral("  ") + text);  // owned by the list
+    item->setData(Qt::AccessibleTextRole, text);
+    if (heading) {
+        QFont bold = list_.font();
+        bold.setBold(true);
+        item->setFont(bold);
+        lastHeading_ = list_.count();
+    }
+    list_.addItem(item);
+    if (isVisible()) list_.scrollToBottom();
+}
+
+QStringList GameLog::LastGroup() const {
+    QStringList lines;
+    for (int i = std::max(lastHeading_, 0); i < list_.count(); ++i)
+        lines << list_.item(i)->data(Qt::AccessibleTextRole).toString();
+    return lines;
+}
+
+}  // namespace nibble

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDockWidget>
+#include <QListWidget>
+
+namespace nibble {
+
+// The game's log: every fact of the game being played as a short sentence,
+// grouped under a heading for each turn and treat phase, the deal number at
+// the top and the newest at the bottom. A dock at the table's right side: the
+// window grows by its width while it shows, and the table keeps its size and
+// place. A plain list, so the keyboard and a screen reader's review reach
+// every line; it never takes the focus by itself.
+class GameLog : public QDockWidget {
+public:
+    explicit GameLog(QWidget* parent = nullptr);
+
+    // A new game: the log starts again under `heading`.
+    void Start(const QString& heading);
+    // A new turn or treat phase, under its heading.
+    void Heading(const QString& heading);
+    void Line(const QString& text);
+
+    const QListWidget& List() const { return list_; }
+    // The lines from the last heading on: the turn or treat phase told last.
+    QStringList LastGroup() const;
+
+    // Its width beside the table, in pixels.
+    static constexpr int kWidth = 300;
+
+private:
+    void Add(const QString& text, bool heading);
+
+    QListWidget list_;
+    int lastHeading_ = -1;
+};
+
+}  // namespace nibble

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "qt/NewsDesk.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+#include <type_traits>
+
+#include "qt/GameLog.h"
+#include "qt/NewsWording.h"
+#include "qt/TableAccessible.h"
+#include "qt/TableView.h"
+#include "rules/Scoring.h"
+
+namespace nibble {
+
+namespace {
+
+// What a screen reader needs before it starts speaking a message.
+constexpr double kSpeechStartMs = 150;
+
+template <std::size_t N>
+int FramedIndex(const Board& b, const std::array<ElementId, N>& frames) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (b.IsVisible(frames[i])) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<double()> now)
+    : game_(game), table_(table), log_(log), now_(std::move(now)) {
+    speaker_ = [this](const QString& text) { SpeakNews(table_, text); };
+    held_ = [this] { return table_.Heard(); };
+    connect(&table_, &TableView::Synced, this, &NewsDesk::Flush);
+    qApp->installEventFilter(this);
+}
+
+NewsDesk::~NewsDesk() { qApp->removeEventFilter(this); }
+
+double NewsDesk::SpeakingMs(const QString& text) {
+    double ms = kSpeechStartMs;
+    for (const QChar c : text) {
+        const bool japanese = c.unicode() >= 0x3000;
+        ms += 1000.0 / (japanese ? kJapaneseCharsPerSecond : kEnglishCharsPerSecond);
+    }
+    return ms;
+}
+
+double NewsDesk::HoldMs() const {
+    if (!held_ || !held_()) return 0;
+    return std::max(0.0, speakingUntil_ - now_());
+}
+
+void NewsDesk::Tell(const Fact& fact) {
+    if (const auto* status = std::get_if<fact::StatusShown>(&fact)) {
+        status_ = StatusLine(*status);
+        table_.ShowStatusLine(status_);
+    }
+    Log(fact);
+    if (const std::optional<Bulletin> bulletin = spoken_.Hear(fact)) Queue(*bulletin);
+}
+
+void NewsDesk::Queue(const Bulletin& bulletin) {
+    pending_.push_back(bulletin);
+    const double now = now_();
+    speakingUntil_ = std::max(now, speakingUntil_) + SpeakingMs(Words(bulletin));
+}
+
+void NewsDesk::Say(const QString& text) {
+    if (text.isEmpty()) return;
+    pendingTexts_ << text;
+    const double now = now_();
+    speakingUntil_ = std::max(now, speakingUntil_) + SpeakingMs(text);
+    QMetaObject::invokeMethod(this, &NewsDesk::Flush, Qt::QueuedConnection);
+}
+
+QString NewsDesk::Words(const Bulletin& bulletin) const {
+    const Board& b = game_.Screen();
+    ChoiceDefaults defaults;
+    if (bulletin.what == Bulletin::What::KeepChoice)
+        defaults.keepKind = FramedIndex(b, b.imgKeepSelect);
+    if (bulletin.what == Bulletin::What::YourChoice) {
+        defaults.target = FramedIndex(b, b.imgFieldSelect);
+        defaults.action = FramedIndex(b, b.imgActionSelect);
+    }
+    return Spoken(bulletin, defaults);
+}
+
+void NewsDesk::Flush() {
+    QStringList texts = std::exchange(pendingTexts_, {});
+    texts += table_.TakeTold();
+    for (const Bulletin& bulletin : pending_) texts << Words(bulletin);
+    pending_.clear();
+    if (texts.isEmpty()) return;
+    if (acted_) {
+        recent_.clear();
+        acted_ = false;
+    }
+    recent_ += texts;
+    if (speaker_) speaker_(texts.join(QLatin1Char(' ')));
+}
+
+void NewsDesk::SayAgain() {
+    const QStringList again = recent_.isEmpty() ? log_.LastGroup() : recent_;
+    if (again.isEmpty() || !speaker_) return;
+    speakingUntil_ = now_() + SpeakingMs(again.join(QLatin1Char(' ')));
+    speaker_(again.join(QLatin1Char(' ')));
+}
+
+void NewsDesk::Resumed() {
+    const GameState& s = game_.State();
+    const fact::StatusShown status{
+        .phase = s.phase, .player = s.currentPlayer, .pickCount = s.pickCount};
+    status_ = StatusLine(status);
+    table_.ShowStatusLine(status_);
+    std::array<int16_t, 4> scores{};
+    for (int p = 0; p < kPlayers; ++p)
+        scores[static_cast<std::size_t>(p)] = ScoreOf({s.cardCount.data(), 20}, p);
+    const QString resumed =
+        QCoreApplication::translate(kNewsContext, QT_TRANSLATE_NOOP("News", "前回の続き"));
+    log_.Start(resumed);
+    log_.Line(status_);
+    QString said = ResumedSentence(status, scores, kDeckSize - s.deckPos);
+    if (s.phase == PhaseYourChoice)
+        said += QLatin1Char(' ') + Words({.what = Bulletin::What::YourChoice, .pick = s.pickCount});
+    Say(said);
+}
+
+void NewsDesk::Log(const Fact& fact) {
+    std::visit(
+        [this, &fact](const auto& f) {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, fact::DealBegun>) {
+                dealt_ = 0;
+                inTreat_ = false;
+                log_.Start(LogLine(fact));
+            } else if constexpr (std::is_same_v<F, fact::CardDealt>) {
+                if (f.player == 0) ++dealt_;
+            } else if constexpr (std::is_same_v<F, fact::RowShown>) {
+                if (dealt_ > 0) {
+                    log_.Line(QCoreApplication::translate(
+                        kNewsContext,
+                        QT_TRANSLATE_N_NOOP("News", "各プレイヤーに%n枚ずつ配りました。"), nullptr,
+                        dealt_));
+                    dealt_ = 0;
+                }
+                log_.Line(LogLine(fact));
+            } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
+                const bool turn = f.phase == PhaseCpuTurn || f.phase == PhaseYourTurn;
+                if (turn) {
+                    inTreat_ = false;
+                    log_.Heading(LogLine(fact));
+                } else if (f.phase == PhaseKeepOpening) {
+                    log_.Heading(LogLine(fact));
+                } else if (f.phase != PhaseIdle && f.phase != PhaseGameOver) {
+                    log_.Line(LogLine(fact));
+                }
+            } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
+                inTreat_ = true;
+                log_.Heading(LogLine(fact));
+            } else {
+                log_.Line(LogLine(fact));
+            }
+        },
+        fact);
+}
+
+bool NewsDesk::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
+        // A screen reader stops speaking at a key or a click: nothing is left to wait for.
+        acted_ = true;
+        speakingUntil_ = std::min(speakingUntil_, now_());
+    }
+    return false;
+}
+
+}  // namespace nibble
