@@ -16,21 +16,6 @@ public:
     void Tell(const Fact& fact) override {
         for (GameEvents* l : listeners_) l->Tell(fact);
     }
-    void GameStarted() override {
-        for (GameEvents* l : listeners_) l->GameStarted();
-    }
-    void TitleShown() override {
-        for (GameEvents* l : listeners_) l->TitleShown();
-    }
-    void TreatResolving(int caller) override {
-        for (GameEvents* l : listeners_) l->TreatResolving(caller);
-    }
-    void CardsSnatched(int from, int to, int count) override {
-        for (GameEvents* l : listeners_) l->CardsSnatched(from, to, count);
-    }
-    void GameEnded(const std::array<int16_t, 4>& scores) override {
-        for (GameEvents* l : listeners_) l->GameEnded(scores);
-    }
     void Rested() override {
         for (GameEvents* l : listeners_) l->Rested();
     }

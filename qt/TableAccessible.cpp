@@ -53,10 +53,14 @@ protected:
     QPointer<TableView> view_;
 };
 
-// One element of the table, as a screen reader sees it.
+class TableAccessible;
+
+// One element of the table, as a screen reader sees it. `table` is the table's
+// own interface, which owns the element's and outlives it.
 class ElementAccessible : public TableLeaf, public QAccessibleActionInterface {
 public:
-    ElementAccessible(TableView* view, ElementId id) : TableLeaf(view), id_(id) {}
+    ElementAccessible(TableView* view, const TableAccessible* table, ElementId id)
+        : TableLeaf(view), table_(table), id_(id) {}
 
     ElementId Element() const { return id_; }
 
@@ -108,6 +112,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    const TableAccessible* table_;
     ElementId id_;
 };
 
@@ -177,7 +182,7 @@ public:
     QAccessibleInterface* ChildFor(ElementId id) const {
         auto at = children_.find(id);
         if (at == children_.end()) {
-            auto* element = new ElementAccessible(View(), id);  // owned by Qt's cache
+            auto* element = new ElementAccessible(View(), this, id);  // owned by Qt's cache
             at = children_.emplace(id, QAccessible::registerAccessibleInterface(element)).first;
         }
         return QAccessible::accessibleInterface(at->second);
@@ -247,10 +252,8 @@ QString ElementAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Name)
         return id_ == b.lblFoot ? view_->CaptionText(id_) : AccessibleName(b, id_);
     if (t == QAccessible::Description) {
-        if (const auto* table =
-                dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(view_.data()));
-            table && !table->SpokenBy(this).isEmpty())
-            return table->SpokenBy(this);
+        // The table is asked directly: while it is being made, Qt does not know it yet.
+        if (const QString spoken = table_->SpokenBy(this); !spoken.isEmpty()) return spoken;
         return AccessibleDescription(b, id_);
     }
     return {};

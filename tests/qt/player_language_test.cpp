@@ -18,8 +18,8 @@
 #include "model/Random.h"
 #include "qt/Advisor.h"
 #include "qt/Fonts.h"
+#include "qt/NewsWording.h"
 #include "qt/PlayerTexts.h"
-#include "rules/StatusText.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace nibble {
@@ -230,11 +230,14 @@ TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
         for (const FixedCaption& fixed : FixedCaptions())
             if (fixed.element == e.name) texts.emplace_back(id, fixed.source);
     }
-    for (const StatusSentence& sentence : StatusSentences())
-        for (const ElementId name : board.lblName)
+    // The status line shows the news' words for each phase, player and choice number.
+    std::vector<QString> statusLines;
+    for (const int16_t phase :
+         {PhasePreparing, PhaseKeepChoice, PhaseCpuTurn, PhaseYourTurn, PhaseCpuChoosing,
+          PhaseYourChoice, PhaseFieldSelect, PhaseKeepOpening, PhaseTreating, PhaseGameOver})
+        for (int player = 0; player < kPlayers; ++player)
             for (int pickCount = 0; pickCount < kPlayers; ++pickCount)
-                texts.emplace_back(board.lblFoot,
-                                   StatusText(sentence.phase, board.Caption(name), pickCount));
+                statusLines.push_back(StatusLine({phase, player, pickCount}));
 
     const int buttonMargin = QApplication::style()->pixelMetric(QStyle::PM_ButtonMargin);
     for (const auto& [id, caption] : texts) {
@@ -246,6 +249,11 @@ TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
         const int width = QFontMetrics(FontFor(e.font)).horizontalAdvance(shown);
         EXPECT_LE(width, room) << e.name << ": " << shown.toStdString();
     }
+    const Element& foot = board[board.lblFoot];
+    for (const QString& line : statusLines)
+        EXPECT_LE(QFontMetrics(FontFor(foot.font)).horizontalAdvance(line),
+                  foot.width / kTwipsPerPixel)
+            << line.toStdString();
 
     // The boxes stay within the width of the window they belong to.
     for (const char* text :
