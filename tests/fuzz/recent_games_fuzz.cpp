@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const nibble::RecordReading again = nibble::ReadRecordLine(written);
         if (!again.record || !(*again.record == *line.record) ||
             written.find('\n') != std::string::npos)
-            Fail("the record line read does not write back as one line that reads the same",
-                 input);
+            Fail("the record line read does not write back as one line that reads the same", input);
     }
     return 0;
 }
