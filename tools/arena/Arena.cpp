@@ -5,10 +5,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
+#include "save/GameRecord.h"
 #include "strategy/FixedPolicy.h"
+#include "strategy/Review.h"
 
 namespace nibble::arena {
 
@@ -60,6 +65,10 @@ std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std
             o.engine.threads = static_cast<int>(n);
         } else if (name == "--progress" && ReadInt(value, 0, 10000000, n)) {
             o.progressEvery = static_cast<int>(n);
+        } else if (name == "--records" && !value.empty()) {
+            o.recordsDir = value;
+        } else if (name == "--review" && !value.empty()) {
+            o.reviewFile = value;
         } else if (name == "--opponents" && value == "classic") {
             // The computers of the game, exactly as they play.
         } else if (name == "--opponents" && value == "engine") {
@@ -73,14 +82,37 @@ std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std
     return o;
 }
 
+uint32_t DealOfArenaGame(uint32_t seed, int game) {
+    uint64_t x =
+        (static_cast<uint64_t>(seed) << 32 | static_cast<uint32_t>(game)) + 0x9E3779B97F4A7C15u;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
+    return static_cast<uint32_t>(x ^ (x >> 31));
+}
+
 ArenaResult RunArena(const ArenaOptions& o) {
     ArenaResult result;
     VirtualHost host;
-    SeededRandom rng(o.seed);
-    Game game(host, rng);
+    const bool recording = !o.recordsDir.empty();
+    // Without records, one generator seeded once deals every game, as always;
+    // with them, each game is dealt from its own number.
+    std::unique_ptr<RandomSource> rng;
+    if (recording)
+        rng = std::make_unique<ClockRandom>();
+    else
+        rng = std::make_unique<SeededRandom>(o.seed);
+    Game game(host, *rng);
     game.SetUnwatched(true);
+    int kept = 0;
+    GameRecorder recorder([&](const GameRecord& record) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/game-%05d.txt", ++kept);
+        std::ofstream(o.recordsDir + name) << RecordLine(record) << '\n';
+    });
+    if (recording) game.SetEvents(&recorder);
     game.Form_Load();
     for (int g = 0; g < o.games; ++g) {
+        if (recording) game.ChooseNextDeal(DealOfArenaGame(o.seed, g));
         game.Click(g == 0 ? game.Screen().cmdStart : game.Screen().cmdOk);
         int decision = 0;
         while (game.State().phase != PhaseGameOver) {
@@ -120,6 +152,32 @@ ArenaResult RunArena(const ArenaOptions& o) {
         }
     }
     return result;
+}
+
+ArenaReview RunReview(const ArenaOptions& o) {
+    ArenaReview out;
+    std::ifstream file(o.reviewFile);
+    if (!file) {
+        out.refusal = "cannot read " + o.reviewFile;
+        return out;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    const RecordReading read = ReadRecordLine(text.str());
+    if (!read.record) {
+        out.refusal = read.refusal;
+        return out;
+    }
+    strategy::ReviewSettings settings;
+    if (o.engine.samples > 0) settings.samples = o.engine.samples;
+    settings.seed = o.seed;
+    settings.threads = o.engine.threads;
+    const strategy::Review review = strategy::ReviewRecord(*read.record, settings);
+    if (!review.refusal.empty())
+        out.refusal = review.refusal;
+    else
+        out.lines = strategy::ReviewLines(review);
+    return out;
 }
 
 std::string Report(const ArenaOptions& o, ArenaResult r) {

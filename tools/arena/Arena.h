@@ -16,7 +16,23 @@ struct ArenaOptions {
     bool engineYou = true;  // the engine in the human's seat, else the fixed player
     strategy::EngineSettings engine;
     int progressEvery = 0;  // games between progress lines on stderr, 0 for none
+    // Each game's record line goes to a file of its own in this folder; each game
+    // is then dealt from a number of its own (DealOfArenaGame), so it has a record.
+    std::string recordsDir;
+    // Grade the decisions of the record in this file instead of playing games.
+    std::string reviewFile;
 };
+
+// The number arena game `game` (from 0) is dealt from when records are written.
+uint32_t DealOfArenaGame(uint32_t seed, int game);
+
+// The review of the record in options.reviewFile: its lines, or why it could
+// not be read or replayed (then `lines` is empty).
+struct ArenaReview {
+    std::string lines;
+    std::string refusal;
+};
+ArenaReview RunReview(const ArenaOptions& options);
 
 // Reads the command line; nothing and a message on stderr's behalf when it is wrong.
 std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std::string& error);

@@ -15,9 +15,21 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "nibblewick-arena: %s\nusage: nibblewick-arena [--games N] [--seed S] "
                      "[--you engine|fixed] [--playouts P | --budget-ms M] [--threads T] "
-                     "[--opponents classic] [--progress G]\n",
+                     "[--opponents classic] [--progress G] [--records DIR]\n"
+                     "       nibblewick-arena --review FILE [--playouts P] [--seed S] "
+                     "[--threads T]\n",
                      error.c_str());
         return 2;
+    }
+    if (!options->reviewFile.empty()) {
+        const nibble::arena::ArenaReview review = nibble::arena::RunReview(*options);
+        if (!review.refusal.empty()) {
+            std::fprintf(stderr, "nibblewick-arena: the record is refused: %s\n",
+                         review.refusal.c_str());
+            return 1;
+        }
+        std::fputs(review.lines.c_str(), stdout);
+        return 0;
     }
     std::fputs(nibble::arena::Report(*options, nibble::arena::RunArena(*options)).c_str(), stdout);
     return 0;
