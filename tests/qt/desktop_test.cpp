@@ -15,8 +15,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtTest/QTest>
 
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
@@ -59,7 +61,7 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     DesktopTable t(dir.path());
     const QList<QAction*> menus = t.window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー(&M)"));
     EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
@@ -67,6 +69,30 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(QKeySequence::HelpContents));
     EXPECT_EQ(help[1]->text(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(menus[1]->menu()->actions().size(), 2);
+}
+
+// Under a bare platform theme, where the desktop has no shortcut for settings,
+// "設定" still has one, shown in the menu, and it opens the settings.
+TEST(Desktop, SettingsHaveAShortcutEverywhere) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    const QKeySequence own(QKeySequence::Preferences);
+    const QList<QAction*> options = t.window.menuBar()->actions()[1]->menu()->actions();
+    ASSERT_EQ(options.size(), 2);
+    QAction* settings = options[1];
+    EXPECT_FALSE(settings->shortcut().isEmpty());
+    EXPECT_EQ(settings->shortcut(), own.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,")) : own);
+    t.window.show();
+    (void)QTest::qWaitForWindowActive(&t.window);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dynamic_cast<SettingsDialog*>(dialog) != nullptr;
+            dialog->reject();
+        }
+    });
+    QTest::keySequence(&t.window, settings->shortcut());
+    EXPECT_TRUE(opened);
 }
 
 // A game played is counted and written at once; the file reads back the same.
@@ -274,8 +300,9 @@ TEST(Resume, KeepsTheKeyboardFocus) {
     EXPECT_EQ(again.window.Table().FocusElement(), card);
 }
 
-// A finished game, or resuming turned off: the start is the title, as always.
-TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
+// A finished game comes back as its end, "Re Start" waiting, counted once; with
+// resuming turned off the start is the title, as always.
+TEST(Resume, OpensOnTheEndOfAFinishedGameOrTheTitleWhenTurnedOff) {
     QTemporaryDir dir;
     {
         DesktopTable t(dir.path());
@@ -284,8 +311,16 @@ TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("game.json")));
     {
         DesktopTable t(dir.path());
-        EXPECT_FALSE(t.desktop.Resume());
-        PlayToYourTurn(t, 1);
+        ASSERT_TRUE(t.desktop.Resume());
+        const Board& b = t.game.Screen();
+        EXPECT_EQ(t.game.State().phase, PhaseGameOver);
+        EXPECT_TRUE(b.IsVisible(b.cmdOk));
+        EXPECT_EQ(b.Caption(b.cmdOk), "Re Start");
+        EXPECT_EQ(t.window.Table().FocusElement(), b.cmdOk);
+        EXPECT_EQ(t.desktop.Statistics().Data().plain.finished, 1);
+        t.game.Click(b.cmdOk);  // a new game
+        EXPECT_EQ(t.game.State().phase, PhaseKeepChoice);
+        EXPECT_EQ(t.desktop.Statistics().Data().plain.started, 2);
     }
     DesktopTable off(dir.path());
     off.desktop.SavedGame().SetEnabled(false);
