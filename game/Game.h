@@ -96,6 +96,10 @@ public:
     // At rest: the game waits for the human and no sequence is running.
     bool AtRest() const;
     GameSnapshot Snapshot() const;
+    // The game's end as it rests once the winner box is closed ("Re Start"
+    // shown): what is kept while the box is still open, so that an end once
+    // decided stays decided whatever happens to the box.
+    GameSnapshot SnapshotOfEnd() const;
     // Takes over the snapshot's state, table and random state as a newly started
     // game; false, changing nothing, when the random source cannot take that
     // state or the table has another number of elements. Only a snapshot that

@@ -25,6 +25,14 @@ GameSnapshot Game::Snapshot() const {
     return snapshot;
 }
 
+GameSnapshot Game::SnapshotOfEnd() const {
+    GameSnapshot snapshot = Snapshot();
+    ElementLook& ok = snapshot.elements[board_.cmdOk];
+    ok.caption = "Re Start";
+    ok.visible = true;
+    return snapshot;
+}
+
 bool Game::Restore(const GameSnapshot& snapshot) {
     if (snapshot.elements.size() != board_.Elements().size() || !rng_.RestoreState(snapshot.random))
         return false;

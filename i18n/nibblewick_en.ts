@@ -4,37 +4,55 @@
 <context>
     <name>Files</name>
     <message>
-        <source>ゲームのデータを保存できません。ゲームはこのまま続けられますが、これまでに保存したものだけが残ります。</source>
-        <translation>The game cannot save its data. You can play on, but only what was saved before is kept.</translation>
+        <source>ゲームを保存できません。</source>
+        <translation>The game cannot be saved.</translation>
     </message>
     <message>
-        <source>%1を読み込めませんでした（%2）。</source>
-        <translation>The %1 could not be read (%2).</translation>
+        <source>このまま遊べますが、これからのゲームの続きと成績は残りません。これまでに保存したものは残ります。</source>
+        <translation>You can play on, but from now on neither the game nor the statistics are kept. What was saved before stays.</translation>
     </message>
     <message>
-        <source>ファイルはそのまま残してあります。</source>
-        <translation>The file was left where it is.</translation>
+        <source>保存したゲームが壊れているため、続きから遊べません。</source>
+        <translation>The saved game is damaged, so it cannot be continued.</translation>
     </message>
     <message>
-        <source>ファイルは次の名前で残してあります：
-%1</source>
-        <translation>The file was kept under this name:
-%1</translation>
+        <source>成績のファイルが壊れているため、読み込めません。</source>
+        <translation>The statistics file is damaged and cannot be read.</translation>
     </message>
     <message>
-        <source>保存したゲーム</source>
-        <translation>saved game</translation>
+        <source>タイトル画面から新しいゲームを始められます。</source>
+        <translation>You can start a new game from the title screen.</translation>
     </message>
     <message>
-        <source>成績</source>
-        <translation>statistics</translation>
+        <source>成績はゼロから数え直します。</source>
+        <translation>The statistics start again from zero.</translation>
+    </message>
+    <message>
+        <source>壊れたファイルはそのまま残し、上書きしません。</source>
+        <translation>The damaged file is left as it is and never written over.</translation>
+    </message>
+    <message>
+        <source>壊れたファイルは別の名前で残してあります（名前は詳細に）。</source>
+        <translation>The damaged file is kept under another name (see the details).</translation>
+    </message>
+    <message>
+        <source>Nibblewickはもう開いています。開いているウィンドウで続けてください。</source>
+        <translation>Nibblewick is already open. Please go on in the window that is open.</translation>
     </message>
 </context>
 <context>
     <name>Form1</name>
     <message>
-        <source>メニュー</source>
-        <translation>Menu</translation>
+        <source>このゲームをやめて、タイトルに戻りますか？</source>
+        <translation>Leave this game for the title screen?</translation>
+    </message>
+    <message>
+        <source>やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。</source>
+        <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
+    </message>
+    <message>
+        <source>メニュー(&amp;M)</source>
+        <translation>&amp;Menu</translation>
     </message>
     <message>
         <source>タイトル</source>
@@ -222,6 +240,22 @@
 <context>
     <name>Statistics</name>
     <message>
+        <source>まだ終わりまで遊んだゲームがありません。ゲームを終わりまで遊ぶと、ここに最終得点のグラフが出ます。</source>
+        <translation>No game has been played to its end yet. Once one has, a chart of the final scores shows here.</translation>
+    </message>
+    <message>
+        <source>（助けあり）</source>
+        <translation> (helped)</translation>
+    </message>
+    <message>
+        <source>助けを借りたゲーム</source>
+        <translation>Games with help</translation>
+    </message>
+    <message>
+        <source>いま遊んでいるゲーム</source>
+        <translation>Game in progress</translation>
+    </message>
+    <message>
         <source>最近のゲームの最終得点</source>
         <translation>Final scores of the last games</translation>
     </message>
@@ -243,7 +277,7 @@
     </message>
     <message>
         <source>成績</source>
-        <translation>statistics</translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>成績の一覧</source>
@@ -407,16 +441,16 @@
     <message>
         <source>%1がフィールドとアクションを選択しています。</source>
         <extracomment>%1 is a computer player&apos;s name: Com1, Com2 or Com3.</extracomment>
-        <translation>%1 is choosing a Field kind and an Action.</translation>
+        <translation>%1 is choosing a Target and an Action.</translation>
     </message>
     <message>
         <source>あなたのターン（%1番目）です。フィールドとアクションを選択してください。</source>
         <extracomment>%1 is the human&apos;s place among the four players choosing in the treat phase: 1 to 4.</extracomment>
-        <translation>Your turn (choice %1 of 4). Choose a Field kind and an Action.</translation>
+        <translation>Your turn (choice %1 of 4). Choose your Target on the Field and an Action.</translation>
     </message>
     <message>
         <source>フィールドのお菓子を３種類選択してください。</source>
-        <translation>Choose three kinds of sweets on the Field.</translation>
+        <translation>Choose the three sweets on the Field to keep.</translation>
     </message>
     <message>
         <source>キープカードのオープン処理中です。</source>
@@ -593,7 +627,7 @@
     </message>
     <message>
         <source>山札はもうありません。フィールドのお菓子を1種類選ぶと、その種類がフィールドに1枚増えます。Treat Me!を呼ぶこともできます。</source>
-        <translation>The pool is empty: choose a Field kind to add one card of it to the Field, or call Treat Me!.</translation>
+        <translation>The pool is empty: choose a sweet on the Field and the chef adds one card of it, or call Treat Me!.</translation>
     </message>
     <message>
         <source>ターゲットのお菓子をフィールドから全部取ります。</source>
@@ -656,6 +690,29 @@
             <numerusform>%1 snatches %n %3 from %2.</numerusform>
             <numerusform>%1 snatches %n %3 from %2.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TableTips</name>
+    <message>
+        <source>食べられたお菓子は、この黄色い顔のカードへ飛んでいって消えます。</source>
+        <translation>Eaten sweets fly into this yellow face card and are gone.</translation>
+    </message>
+    <message>
+        <source>シェフ：山札がなくなったあとは、フィールドのお菓子を選ぶとシェフが1枚足します。</source>
+        <translation>The chef: once the pool is empty, choose a sweet on the Field and the chef adds one card of it.</translation>
+    </message>
+    <message>
+        <source>あなたの席</source>
+        <translation>Your seat</translation>
+    </message>
+    <message>
+        <source>%1の席</source>
+        <translation>%1&apos;s seat</translation>
+    </message>
+    <message>
+        <source>キープカードは手札ではなく、ゲームの終わりに得点に加わります。</source>
+        <translation>The keep card is not part of your hand: it counts at the end of the game.</translation>
     </message>
 </context>
 </TS>

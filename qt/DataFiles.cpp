@@ -55,32 +55,46 @@ QString MoveAside(const QString& path) {
 void FileNotices::CannotSave(const QString& reason) {
     if (cannotSaveSaid_) return;
     cannotSaveSaid_ = true;
-    Say(QCoreApplication::translate(
-            "Files",
-            "ゲームのデータを保存できません。ゲームはこのまま続けられますが、"
-            "これまでに保存したものだけが残ります。") +
-        QStringLiteral("\n\n") + DataFolder() + QStringLiteral("\n") + reason);
+    Say(QCoreApplication::translate("Files", "ゲームを保存できません。"),
+        QCoreApplication::translate("Files",
+                                    "このまま遊べますが、これからのゲームの続きと成績は残りません。"
+                                    "これまでに保存したものは残ります。"),
+        DataFolder() + QStringLiteral("\n") + reason);
 }
 
-void FileNotices::Unusable(const QString& what, const QString& reason, const QString& movedTo) {
-    QString text =
-        QCoreApplication::translate("Files", "%1を読み込めませんでした（%2）。").arg(what, reason);
-    text += QStringLiteral("\n\n");
-    text += movedTo.isEmpty()
-                ? QCoreApplication::translate("Files", "ファイルはそのまま残してあります。")
-                : QCoreApplication::translate("Files", "ファイルは次の名前で残してあります：\n%1")
-                      .arg(movedTo);
-    Say(text);
+void FileNotices::Unusable(GameFile file, const QString& reason, const QString& movedTo) {
+    const bool saved = file == GameFile::SavedGame;
+    const QString text = saved
+                             ? QCoreApplication::translate(
+                                   "Files", "保存したゲームが壊れているため、続きから遊べません。")
+                             : QCoreApplication::translate(
+                                   "Files", "成績のファイルが壊れているため、読み込めません。");
+    QString next =
+        saved ? QCoreApplication::translate("Files", "タイトル画面から新しいゲームを始められます。")
+              : QCoreApplication::translate("Files", "成績はゼロから数え直します。");
+    next += QLatin1Char(' ');
+    next +=
+        movedTo.isEmpty()
+            ? QCoreApplication::translate("Files", "壊れたファイルはそのまま残し、上書きしません。")
+            : QCoreApplication::translate(
+                  "Files", "壊れたファイルは別の名前で残してあります（名前は詳細に）。");
+    QString details = reason;
+    if (!movedTo.isEmpty()) details += QStringLiteral("\n") + movedTo;
+    Say(text, next, details);
 }
 
-void FileNotices::Say(const QString& text) {
-    said_.append(text);
+void FileNotices::Say(const QString& text, const QString& next, const QString& details) {
+    said_.append(text + QLatin1Char('\n') + next + QLatin1Char('\n') + details);
     if (recordOnly_) return;
     // Shown from the event loop, never from inside the game's own step that noticed it.
     QObject* context =
         parent_ ? static_cast<QObject*>(parent_.data()) : QCoreApplication::instance();
-    QTimer::singleShot(0, context, [parent = parent_, text] {
-        QMessageBox::warning(parent.data(), QStringLiteral("Nibblewick"), text);
+    QTimer::singleShot(0, context, [parent = parent_, text, next, details] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Nibblewick"), text, QMessageBox::Ok,
+                        parent.data());
+        box.setInformativeText(next);
+        box.setDetailedText(details);
+        box.exec();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace nibble {
@@ -25,7 +26,11 @@ bool ReadWhole(const QString& path, QByteArray* bytes);
 // empty string when it could not be moved.
 QString MoveAside(const QString& path);
 
-// The boxes that tell the player about the game's files, each said once.
+// The game's two files, as the player knows them.
+enum class GameFile { SavedGame, Statistics };
+
+// The boxes that tell the player about the game's files, in the player's words
+// and saying what happens next; the technical reason waits under "details".
 class FileNotices {
 public:
     explicit FileNotices(QWidget* parent = nullptr) : parent_(parent) {}
@@ -34,14 +39,15 @@ public:
     // The game cannot save in its folder: said once for the life of the program.
     void CannotSave(const QString& reason);
     // A file could not be used and was moved aside (or could not even be moved).
-    void Unusable(const QString& what, const QString& reason, const QString& movedTo);
+    void Unusable(GameFile file, const QString& reason, const QString& movedTo);
 
-    // For tests: boxes are recorded instead of shown.
+    // For tests: boxes are recorded instead of shown, each as its texts joined.
     void RecordOnly(bool record) { recordOnly_ = record; }
     const QStringList& Said() const { return said_; }
 
 private:
-    void Say(const QString& text);
+    // `text` the news, `next` what happens now, `details` the technical reason.
+    void Say(const QString& text, const QString& next, const QString& details);
     QPointer<QWidget> parent_;
     bool cannotSaveSaid_ = false;
     bool recordOnly_ = false;

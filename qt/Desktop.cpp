@@ -12,6 +12,12 @@
 
 namespace nibble {
 
+QKeySequence SettingsShortcut() {
+    // The desktop's own where it has one; Ctrl+, everywhere else, as written in the README.
+    const QKeySequence own(QKeySequence::Preferences);
+    return own.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : own;
+}
+
 Desktop::Desktop(Game& game, Form1& window, const QString& folder)
     : game_(game),
       window_(window),
@@ -33,6 +39,8 @@ bool Desktop::Resume() {
 }
 
 void Desktop::Tell(const Fact& fact) {
+    // The end is kept before it is counted: a game counted is never played again.
+    if (std::holds_alternative<fact::GameEnded>(fact)) resume_.Ended(game_);
     statistics_.Recorder().Tell(fact);
     // A game started or ended is written at once; the rest waits for the next rest.
     if (std::holds_alternative<fact::DealBegun>(fact) ||
@@ -58,7 +66,7 @@ void Desktop::AddMenus() {
                        [this] { OpenStatistics(); });
     QAction* settings = options->addAction(QCoreApplication::translate("Form1", "設定(&E)…"),
                                            &window_, [this] { OpenSettings(); });
-    settings->setShortcut(QKeySequence::Preferences);
+    settings->setShortcut(SettingsShortcut());
     settings->setMenuRole(QAction::PreferencesRole);
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));

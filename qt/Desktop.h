@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
 
@@ -14,6 +15,9 @@ namespace nibble {
 
 class Form1;
 class RulesWindow;
+
+// The shortcut of "設定", on every desktop, themed or bare.
+QKeySequence SettingsShortcut();
 
 // What the program keeps around the game: the player's settings, statistics
 // and unfinished game, their files, and the menus after "メニュー" that reach

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QtDebug>
@@ -25,6 +26,15 @@ QString FamilyFor(const QString& family) {
             if (name.compare(standIn, Qt::CaseInsensitive) == 0) return name;
     }
     return family;
+}
+
+// The texts are shown in Japanese unless a translation is installed: the same
+// question the rules window asks to pick its language.
+bool JapaneseShown() {
+    return QCoreApplication::translate(
+               "Help", "ja",
+               "The language of the rules: en for the English rules, ja for the Japanese") ==
+           QLatin1String("ja");
 }
 
 }  // namespace
@@ -66,14 +76,16 @@ QFont FontFor(FontRole role) {
             font.setPixelSize(16);
             font.setBold(true);
             break;
+        // Translated texts read in the proportional Gothic of the same size and
+        // weight; the fixed-pitch one's Latin letters look typed.
         case FontRole::GothicBold:
-            font.setFamily(FamilyFor(kGothic));
+            font.setFamily(FamilyFor(JapaneseShown() ? kGothic : kPGothic));
             font.setPixelSize(16);
             font.setBold(true);
             break;
         case FontRole::Gothic:
         case FontRole::None:
-            font.setFamily(FamilyFor(kGothic));
+            font.setFamily(FamilyFor(JapaneseShown() ? kGothic : kPGothic));
             font.setPixelSize(16);
             break;
     }

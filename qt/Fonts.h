@@ -23,6 +23,7 @@ void LoadCaprasimo();
 
 // The font of a role, sized in pixels so the layout is the same at any DPI, and
 // named by the family installed here (the game's own, or the stand-in for it).
+// Under a translation the Gothic roles take the proportional Gothic.
 QFont FontFor(FontRole role);
 
 }  // namespace nibble

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <chrono>
@@ -65,9 +66,10 @@ Form1::Form1(Game& game, QWidget* parent)
     });
     table_.setFocus();  // so that Enter starts a game as soon as the window opens
 
-    QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー"));
-    menu->addAction(QCoreApplication::translate("Form1", "タイトル"), this,
-                    [&game] { game.Menu_Click(0); });
+    QMenu* menu = menuBar()->addMenu(QCoreApplication::translate("Form1", "メニュー(&M)"));
+    menu->addAction(QCoreApplication::translate("Form1", "タイトル"), this, [this, &game] {
+        if (TitleAgreed()) game.Menu_Click(0);
+    });
     menu->addAction(QCoreApplication::translate("Form1", "終了"), this,
                     [&game] { game.Menu_Click(1); });
     menu->addSeparator();
@@ -97,6 +99,21 @@ void Form1::ShowLog(bool shown) {
     }
     log_.setVisible(shown);
     QSettings().setValue(QStringLiteral("log/shown"), shown);
+}
+
+bool Form1::TitleAgreed() {
+    const Board& b = game_.Screen();
+    const int16_t phase = game_.State().phase;
+    // Nothing is lost on the title itself or once the game has ended.
+    if (b.IsVisible(b.picTitle) || phase == PhaseIdle || phase == PhaseGameOver) return true;
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Nibblewick"),
+        QCoreApplication::translate("Form1", "このゲームをやめて、タイトルに戻りますか？"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setInformativeText(QCoreApplication::translate(
+        "Form1", "やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form1::showEvent(QShowEvent* event) {

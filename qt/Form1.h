@@ -29,6 +29,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // "タイトル" during a game asks first: the game left cannot be taken up again.
+    bool TitleAgreed();
+
     Game& game_;
     TableView table_;  // the central widget; a member, so the window never deletes it
     GameListeners listeners_;

@@ -2,6 +2,7 @@
 #include "qt/GameApp.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include "qt/Fonts.h"
 #include "qt/TableAccessible.h"
@@ -23,14 +24,39 @@ GameApp::Identity::Identity() {
 GameApp::GameApp(int& argc, char** argv)
     : app_(argc, argv),
       translator_(GameSettings::Load().LanguageCode()),
+      folder_(DataFolder()),
+      instance_(folder_),
       game_(held_, rng_),
       window_(game_),
-      desktop_(game_, window_, DataFolder()),
+      desktop_(game_, window_, instance_.Holds() ? folder_ : QString()),
       advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }) {
     host_.SetDialogParent(&window_);
     held_.SetHold([this] { return window_.News().HoldMs(); });
     desktop_.AddMenus();
     advisor_.AddMenuItems(desktop_.HelpMenu());
+    instance_.OnAnotherStart([this] {
+        window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        window_.show();
+        window_.raise();
+        window_.activateWindow();
+        // A box the window waits on stays in front of it.
+        if (QWidget* box = QApplication::activeModalWidget(); box != nullptr && box != &window_) {
+            box->raise();
+            box->activateWindow();
+        }
+    });
+}
+
+bool GameApp::AlreadyOpen() {
+    if (instance_.Holds()) return false;
+    if (!instance_.AskTheOpenOne()) {
+        QMessageBox::information(
+            nullptr, QStringLiteral("Nibblewick"),
+            QCoreApplication::translate("Files",
+                                        "Nibblewickはもう開いています。開いているウィンドウで"
+                                        "続けてください。"));
+    }
+    return true;
 }
 
 void GameApp::Open() {

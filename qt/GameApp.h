@@ -11,6 +11,7 @@
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
 #include "qt/QtHost.h"
+#include "qt/SingleInstance.h"
 
 namespace nibble {
 
@@ -20,6 +21,11 @@ namespace nibble {
 class GameApp {
 public:
     GameApp(int& argc, char** argv);
+
+    // Another copy of the game holds its files: it was asked to come to the
+    // front, or the player was told that the game is already open. This copy
+    // then reads and writes nothing and ends without a window.
+    bool AlreadyOpen();
 
     // Shows the window on the title screen.
     void Open();
@@ -39,6 +45,8 @@ private:
     QApplication app_;
     Identity identity_;
     GameTranslator translator_;  // before the window, whose texts it translates
+    QString folder_;
+    SingleInstance instance_;  // before the files are read
     ClockRandom rng_;
     QtHost host_;
     HeldHost held_{host_};  // the table waits for the news while a screen reader listens

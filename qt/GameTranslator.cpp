@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 
 namespace nibble {
 
@@ -35,6 +36,10 @@ GameTranslator::GameTranslator(const QString& chosen) {
         LanguageFor(chosen.isEmpty() ? QLocale::system().uiLanguages() : QStringList{chosen});
     if (!language.isEmpty() && load(kTranslations.arg(language)))
         QCoreApplication::installTranslator(this);  // QTranslator removes itself when destroyed
+    const QString qtLanguage = language.isEmpty() ? QStringLiteral("ja") : language;
+    if (qt_.load(QStringLiteral("qtbase_") + qtLanguage,
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_);
 }
 
 }  // namespace nibble

@@ -20,6 +20,11 @@ public:
     // The translation's language for a list of UI languages ("en-GB", "ja", ...),
     // empty when the game's own Japanese texts are the ones to show.
     static QString LanguageFor(const QStringList& uiLanguages);
+
+private:
+    // Qt's own texts (Yes, No, Show Details...) in the same language, from the
+    // translations the system's Qt ships, where it has them.
+    QTranslator qt_;
 };
 
 }  // namespace nibble

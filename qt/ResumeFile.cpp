@@ -25,8 +25,6 @@ bool ResumeFile::RestoreInto(Game& game, ElementId* focus) {
         const SavedGameReading read =
             SavedGameFromJson(std::string_view(bytes.constData(), bytes.size()));
         if (read.snapshot) {
-            // A game that had ended is not resumed: the start is the title, as always.
-            if (read.snapshot->state.phase == PhaseGameOver) return false;
             if (game.Restore(*read.snapshot)) {
                 *focus = read.focus;
                 written_ = bytes.toStdString();
@@ -40,13 +38,24 @@ bool ResumeFile::RestoreInto(Game& game, ElementId* focus) {
     const QString aside = MoveAside(path_);
     // What could not be moved aside is never written over.
     writable_ = !aside.isEmpty();
-    notices_.Unusable(QCoreApplication::translate("Files", "保存したゲーム"), refusal, aside);
+    notices_.Unusable(GameFile::SavedGame, refusal, aside);
     return false;
 }
 
 void ResumeFile::Rested(const Game& game, ElementId focus) {
     if (!enabled_ || !writable_ || path_.isEmpty()) return;
-    std::string json = SavedGameToJson(game.Snapshot(), focus);
+    Write(game.Snapshot(), focus);
+}
+
+void ResumeFile::Ended(const Game& game) {
+    if (!enabled_ || !writable_ || path_.isEmpty()) return;
+    // An end named beneath the title belongs to a game the player has left.
+    if (game.State().abortFlag != 0 || game.Screen().IsVisible(game.Screen().picTitle)) return;
+    Write(game.SnapshotOfEnd(), game.Screen().cmdOk);
+}
+
+void ResumeFile::Write(const GameSnapshot& snapshot, ElementId focus) {
+    std::string json = SavedGameToJson(snapshot, focus);
     if (json == written_) return;
     const QString why = WriteAtomically(path_, QByteArray::fromStdString(json));
     if (!why.isEmpty()) {

@@ -10,6 +10,7 @@
 namespace nibble {
 
 class Game;
+struct GameSnapshot;
 
 // The unfinished game in the game's folder: written at every rest where the
 // game waits for the player, atomically, and read once at start. A file that
@@ -21,10 +22,13 @@ public:
 
     // At start: puts the saved unfinished game on the table and tells where the
     // keyboard focus was. False, with the game untouched, when there is none to
-    // resume (no file, a finished game, or one that cannot be used).
+    // resume (no file, or one that cannot be used). A finished game comes back
+    // as its end's table, "Re Start" waiting.
     bool RestoreInto(Game& game, ElementId* focus);
     // The game waits for the player: written when it changed since the last write.
     void Rested(const Game& game, ElementId focus);
+    // The game's end is decided: kept at once, before the winner box is closed.
+    void Ended(const Game& game);
     // The game was left for the title: there is nothing to resume any more.
     void Left();
 
@@ -32,6 +36,7 @@ public:
     QString Path() const { return path_; }
 
 private:
+    void Write(const GameSnapshot& snapshot, ElementId focus);
     QString path_;
     FileNotices& notices_;
     bool enabled_ = true;

@@ -22,7 +22,8 @@ struct RulesPicture {
 constexpr RulesPicture kRulesPictures[] = {
     {"kind0", Picture::Kind0},     {"kind1", Picture::Kind1},     {"kind2", Picture::Kind2},
     {"kind3", Picture::Kind3},     {"kind4", Picture::Kind4},     {"back", Picture::Back},
-    {"action0", Picture::Action0}, {"action1", Picture::Action1},
+    {"action0", Picture::Action0}, {"action1", Picture::Action1}, {"eat", Picture::Eat},
+    {"chef", Picture::Chef},
 };
 
 const char kRulesJa[] = R"(
@@ -30,24 +31,40 @@ const char kRulesJa[] = R"(
 <p>お菓子のカードを集めるゲームです。あなた（You）と3人のコンピューター（Com1、Com2、Com3）が、時計回りに順番に遊びます。</p>
 <h2>カード</h2>
 <p>山札は100枚。5種類のお菓子が20枚ずつあります。</p>
-<p><img src="nibble:kind0" alt="青いぐるぐるキャンディー"> <img src="nibble:kind1" alt="三色だんご"> <img src="nibble:kind2" alt="板チョコ"> <img src="nibble:kind3" alt="ピンクのマカロン"> <img src="nibble:kind4" alt="紫の角砂糖菓子"></p>
-<table cellpadding="4"><tr><td><img src="nibble:back" alt="カードの裏（山札）"></td><td valign="middle">真ん中の列がフィールドです。裏向きの山が山札（プール）です。</td></tr></table>
+<table cellpadding="4"><tr>
+<td align="center"><img src="nibble:kind0" alt="ペロペロキャンディ"><br>ペロペロキャンディ</td>
+<td align="center"><img src="nibble:kind1" alt="三色だんご"><br>三色だんご</td>
+<td align="center"><img src="nibble:kind2" alt="チョコレート"><br>チョコレート</td>
+<td align="center"><img src="nibble:kind3" alt="マカロン"><br>マカロン</td>
+<td align="center"><img src="nibble:kind4" alt="キューブゼリー"><br>キューブゼリー</td>
+</tr></table>
+<h2>テーブル</h2>
+<p>四隅が4人の席です。左上があなた、右上がCom1、右下がCom2、左下がCom3。それぞれの手札は、お菓子の種類ごとに1枚の絵と「×枚数」で並びます（上に3つ、下に2つ）。下の段の3つ目がキープカードの場所で、右の列にターゲットとアクションが伏せられます。</p>
+<p>真ん中の列が「Field」（フィールド）です。見出しの下に、お菓子が上に3種類、下に2種類並びます。その下に山札と残りの枚数、その右に黄色い顔のカードがあります。</p>
+<table cellpadding="4">
+<tr><td><img src="nibble:back" alt="カードの裏（山札）"></td><td valign="middle">山札：クリックすると次のカードがフィールドに置かれます。</td></tr>
+<tr><td><img src="nibble:eat" alt="黄色い顔のカード"></td><td valign="middle">黄色い顔のカード：食べられたお菓子はここへ飛んでいって消えます。</td></tr>
+<tr><td><img src="nibble:chef" alt="シェフのカード"></td><td valign="middle">シェフ：山札がなくなると、その場所にシェフが現れます。ここからはシェフが新しいカードを出します。</td></tr>
+</table>
 <h2>はじめに</h2>
-<p>全員に6枚ずつ配られます。そのうち1枚を「キープ」として脇に置きます（カードをクリックして選び、OK）。キープは最後にだけ数えます。コンピューターのキープは最後まで伏せられています。</p>
+<p>全員に6枚ずつ配られます。そのうち1枚を「キープカード」として脇に置きます（カードをクリックして選び、OK）。キープカードは最後にだけ数えます。あなたのキープカードは手札の下の段に表向きで置かれますが、手札ではありません。コンピューターのキープカードは最後まで伏せられています。</p>
 <h2>ふつうのターン</h2>
-<p>ふつうのターンでは何ももらえません。山札をクリックすると、次のカードが表向きでフィールドに置かれ、ターンが次の人に移ります。山札がなくなったあとは、フィールドのお菓子を1つ選んで1枚足します。</p>
+<p>ふつうのターンでは何ももらえません。山札をクリックすると、次のカードが表向きでフィールドに置かれ、ターンが次の人に移ります。山札がなくなったあとは、フィールドのお菓子を1つクリックして、シェフから1枚足します。</p>
 <h2>「Treat Me!」</h2>
 <p>山札を引くかわりに「Treat Me!」を宣言できます。フィールドに4種類以上あるときは、宣言した人が3種類を選んで残し、ほかは食べられてしまいます。</p>
-<p>宣言した人から順に、全員がひそかに「ターゲット」（フィールドのお菓子の種類）と「アクション」を1つずつ選びます。</p>
+<p>宣言した人から順に、全員がひそかに「ターゲット」（フィールドのお菓子の種類）と「アクション」を1つずつ選びます。アクションは2つです。</p>
 <table cellpadding="4">
-<tr><td><img src="nibble:action0" alt="家の形のクッキーのカード"></td><td valign="middle">家の形のクッキー：ターゲットのお菓子をフィールドから全部もらいます。</td></tr>
-<tr><td><img src="nibble:action1" alt="ジンジャーブレッドマンのカード"></td><td valign="middle">ジンジャーブレッドマン：先に公開された人のうち、同じターゲットを選んだ人から奪います。自分がその人と同じ枚数以上持っていれば1枚、少なければ、相手がクッキーなら3枚、ジンジャーブレッドマンなら2枚です。</td></tr>
+<tr><td><img src="nibble:action0" alt="おうちクッキー"></td><td valign="middle">おうちクッキー：ターゲットのお菓子をフィールドから全部もらいます。</td></tr>
+<tr><td><img src="nibble:action1" alt="ジンジャーマン"></td><td valign="middle">ジンジャーマン：先に公開された人のうち、同じターゲットを選んだ人から奪います。自分がその人と同じ枚数以上持っていれば1枚、少なければ、相手がおうちクッキーなら3枚、ジンジャーマンなら2枚です。</td></tr>
 </table>
 <p>選択は宣言した人から順に公開され、その場で実行されます。だれも取らなかったフィールドのカードは食べられます。</p>
 <h2>得点</h2>
-<p>お菓子の種類ごとに、自分の枚数以下しか持っていない人全員（自分も含む）の枚数がもらえます。いちばん多く集めたお菓子は、ほかの人の分まで得点になります。</p>
+<p>お菓子の種類ごとに、自分の枚数以下しか持っていない人全員（自分も含む）の枚数がもらえます。</p>
+<p>例：チョコレートをあなたが4枚、Com1が2枚、Com2が4枚、Com3が5枚持っているとき、あなたは4＋2＋4＝10点、Com3は4＋2＋4＋5＝15点、Com1は自分の2点だけです。</p>
 <h2>ゲームの終わり</h2>
-<p>山札がなくなったあと最初の「Treat Me!」が終わると、ゲームは終わります。キープを加えて、いちばん得点の高い人が勝ちです（同点なら全員）。「Re Start」で新しいゲームを始めます。</p>
+<p>山札がなくなったあと最初の「Treat Me!」が終わると、ゲームは終わります。キープカードを加えて、いちばん得点の高い人が勝ちです（同点なら全員）。「Re Start」で新しいゲームを始めます。</p>
+<h2>手助け</h2>
+<p>ヘルプの「ヒント」（H）で、コンピューターがいまのいちばんよい手を枠で示し、理由を表示します。「おまかせプレイ」（Ctrl+D）では、クリックかキーを押すまでコンピューターがあなたの手を打ちます。使ったゲームは成績で別に数えます。</p>
 <h2>キーボード</h2>
 <p>矢印キーとTabでカードやボタンを選び、EnterかSpaceで押します。F1でこの説明を開きます。</p>
 )";
@@ -57,24 +74,40 @@ const char kRulesEn[] = R"(
 <p>A card game of collecting sweets. You and three computer players (Com1, Com2, Com3) take turns clockwise.</p>
 <h2>The cards</h2>
 <p>The deck holds 100 cards: 20 of each of five sweets.</p>
-<p><img src="nibble:kind0" alt="a blue swirl lollipop"> <img src="nibble:kind1" alt="rice dumplings on a skewer"> <img src="nibble:kind2" alt="a chocolate bar"> <img src="nibble:kind3" alt="a pink macaron"> <img src="nibble:kind4" alt="purple cube sweets"></p>
-<table cellpadding="4"><tr><td><img src="nibble:back" alt="a card back: the pool"></td><td valign="middle">The row in the middle is the Field. The face-down stack is the pool.</td></tr></table>
+<table cellpadding="4"><tr>
+<td align="center"><img src="nibble:kind0" alt="lollipop"><br>lollipop</td>
+<td align="center"><img src="nibble:kind1" alt="rice dumplings"><br>rice dumplings</td>
+<td align="center"><img src="nibble:kind2" alt="chocolate"><br>chocolate</td>
+<td align="center"><img src="nibble:kind3" alt="macaron"><br>macaron</td>
+<td align="center"><img src="nibble:kind4" alt="jelly cubes"><br>jelly cubes</td>
+</tr></table>
+<h2>The table</h2>
+<p>The four corners are the players' seats: you top left, Com1 top right, Com2 bottom right, Com3 bottom left. Each hand shows one picture per sweet with its count (three above, two below). The third place of the lower row is the keep card's; the column on the right takes the Target and the Action.</p>
+<p>The middle column is the Field: under its heading, three sweets above and two below. Below them lie the pool with the number of cards left, and right of it a yellow face card.</p>
+<table cellpadding="4">
+<tr><td><img src="nibble:back" alt="a card back: the pool"></td><td valign="middle">The pool: click it and its next card goes onto the Field.</td></tr>
+<tr><td><img src="nibble:eat" alt="the yellow face card"></td><td valign="middle">The yellow face card: eaten sweets fly into it and are gone.</td></tr>
+<tr><td><img src="nibble:chef" alt="the chef card"></td><td valign="middle">The chef: once the pool is empty, the chef shows in its place and hands out the new cards from then on.</td></tr>
+</table>
 <h2>Setting up</h2>
-<p>Everyone is dealt six cards and sets one of them aside as a keep card (click a card, then OK). Keep cards count only at the end; the computers' keep cards stay face down until then.</p>
+<p>Everyone is dealt six cards and sets one of them aside as a keep card (click a card, then OK). Keep cards count only at the end. Yours lies face up in the lower row of your hand, but it is not part of the hand; the computers' keep cards stay face down until the end.</p>
 <h2>A normal turn</h2>
-<p>On a normal turn you gain nothing: click the pool, the next card goes face up onto the Field, and the turn passes on. Once the pool is empty, you choose a Field kind to add a card of it instead.</p>
+<p>On a normal turn you gain nothing: click the pool, the next card goes face up onto the Field, and the turn passes on. Once the pool is empty, you click a Field sweet instead, and the chef adds a card of it.</p>
 <h2>"Treat Me!"</h2>
 <p>Instead of drawing you may call "Treat Me!". If the Field holds four kinds or more, the caller keeps three of them; the rest is eaten.</p>
-<p>Starting with the caller, everyone secretly picks a Target (a Field kind) and one of two Actions:</p>
+<p>Starting with the caller, everyone secretly picks a Target (a Field sweet) and one of two Actions:</p>
 <table cellpadding="4">
-<tr><td><img src="nibble:action0" alt="the house-shaped cookie card"></td><td valign="middle">The house-shaped cookie takes every Field card of the Target.</td></tr>
-<tr><td><img src="nibble:action1" alt="the gingerbread man card"></td><td valign="middle">The gingerbread man snatches from every player revealed earlier with the same Target: 1 card if you already hold at least as many as they do; if you hold fewer, 3 from a player who chose the cookie and 2 from one who chose the gingerbread man.</td></tr>
+<tr><td><img src="nibble:action0" alt="cookie house"></td><td valign="middle">The cookie house takes every Field card of the Target.</td></tr>
+<tr><td><img src="nibble:action1" alt="gingerbread man"></td><td valign="middle">The gingerbread man snatches from every player revealed earlier with the same Target: 1 card if you already hold at least as many as they do; if you hold fewer, 3 from a player who chose the cookie house and 2 from one who chose the gingerbread man.</td></tr>
 </table>
 <p>The choices are revealed and carried out in order from the caller. Whatever nobody took from the Field is eaten.</p>
 <h2>Scoring</h2>
-<p>For each kind, you score the cards of every player (yourself included) who holds no more of that kind than you do. The kind you lead in scores the others' cards too.</p>
+<p>For each sweet, you score the cards of every player (yourself included) who holds no more of it than you do.</p>
+<p>For example, with chocolate held 4 by you, 2 by Com1, 4 by Com2 and 5 by Com3: you score 4 + 2 + 4 = 10, Com3 scores 4 + 2 + 4 + 5 = 15, and Com1 only its own 2.</p>
 <h2>The end</h2>
 <p>The game ends after the first "Treat Me!" once the pool is empty. The keep cards are added and the highest score wins (a tie names every tied player). "Re Start" begins a new game.</p>
+<h2>Help</h2>
+<p>Help → Hint (H) frames the computer's best move for you now and says why. Play for Me (Ctrl+D) lets the computer make your moves until you click or press a key. Games with either are counted apart in the statistics.</p>
 <h2>Keyboard</h2>
 <p>Arrow keys and Tab move between cards and buttons; Enter or Space presses. F1 opens these rules.</p>
 )";

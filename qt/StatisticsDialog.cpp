@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
+#include <QtCharts/QScatterSeries>
 #include <QtCharts/QValueAxis>
+#include <algorithm>
 
 #include "qt/StatisticsFile.h"
 
@@ -28,8 +31,24 @@ QString Average(const GameTally& t) {
 
 QString Count(int64_t n) { return QLocale().toString(static_cast<qlonglong>(n)); }
 
-// The final scores of the last games, one line for each seat.
+// Before any game has been finished: a short note where the chart will be.
+QWidget* NoGamesYet(QWidget* parent) {
+    auto* note = new QLabel(
+        QCoreApplication::translate("Statistics",
+                                    "まだ終わりまで遊んだゲームがありません。ゲームを終わりまで"
+                                    "遊ぶと、ここに最終得点のグラフが出ます。"),
+        parent);
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignCenter);
+    note->setMinimumSize(300, 120);
+    note->setFocusPolicy(Qt::StrongFocus);  // read by a screen reader like the chart
+    return note;
+}
+
+// The final scores of the last games, one line for each seat; the player's
+// points of games played with help are ringed.
 QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
+    if (s.recent.empty()) return NoGamesYet(parent);
     auto* chart = new QChart;
     chart->setTitle(QCoreApplication::translate("Statistics", "最近のゲームの最終得点"));
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -42,19 +61,36 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
         auto* series = new QLineSeries;
         series->setName(names[seat]);
         series->setPointsVisible(true);
+        series->setMarkerSize(seat == 0 ? 11 : 9);  // readable on every line
         QStringList scores;
         for (std::size_t game = 0; game < s.recent.size(); ++game) {
             const int score = s.recent[game].scores[seat];
             series->append(static_cast<qreal>(game + 1), score);
-            scores.append(QString::number(score));
+            QString said = QString::number(score);
+            if (seat == 0 && s.recent[game].helped)
+                said += QCoreApplication::translate("Statistics", "（助けあり）");
+            scores.append(said);
             most = std::max(most, score);
         }
-        if (seat == 0) {
-            QPen pen = series->pen();
-            pen.setWidth(4);  // the player's own line stands out
-            series->setPen(pen);
+        chart->addSeries(series);  // takes its colour from the chart's theme
+        QPen pen = series->pen();
+        pen.setWidth(seat == 0 ? 4 : 2);  // the player's own line stands out
+        series->setPen(pen);
+        const bool anyHelped = std::any_of(s.recent.begin(), s.recent.end(),
+                                           [](const FinalScores& game) { return game.helped; });
+        if (seat == 0 && anyHelped) {
+            auto* helped = new QScatterSeries;
+            helped->setName(QCoreApplication::translate("Statistics", "助けを借りたゲーム"));
+            helped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+            helped->setMarkerSize(17);
+            for (std::size_t game = 0; game < s.recent.size(); ++game)
+                if (s.recent[game].helped)
+                    helped->append(static_cast<qreal>(game + 1), s.recent[game].scores[0]);
+            chart->addSeries(helped);
+            // A square ring around the point, after the theme has had its say.
+            helped->setColor(Qt::transparent);
+            helped->setPen(QPen(Qt::black, 2));
         }
-        chart->addSeries(series);
         described += names[seat] + QStringLiteral(": ") +
                      (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
                                        : scores.join(QStringLiteral(", "))) +
@@ -63,14 +99,21 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
     auto* x = new QValueAxis;
     x->setTitleText(QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
     x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(1, std::max<qreal>(2, static_cast<qreal>(s.recent.size())));
-    x->setTickCount(std::clamp(static_cast<int>(s.recent.size()), 2, 10));
+    // Half a game and a few points of room on every side, so that no marker is
+    // cut at the plot's edge; the ticks stay on whole games and tens.
+    const int games = static_cast<int>(s.recent.size());
+    x->setRange(0.5, games + 0.5);
+    x->setTickType(QValueAxis::TicksDynamic);
+    x->setTickAnchor(1);
+    x->setTickInterval(games <= 10 ? 1 : 5);
     auto* y = new QValueAxis;
     y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
     y->setLabelFormat(QStringLiteral("%d"));
     const int top = (most + 9) / 10 * 10;
-    y->setRange(0, top);
-    y->setTickCount(top / 10 + 1);  // a line every ten points
+    y->setRange(-2, top + 2);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(10);  // a line every ten points
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -137,6 +180,7 @@ void StatisticsDialog::Fill() {
     const Statistics& s = file_.Data();
     const GameTally& p = s.plain;
     const GameTally& h = s.helped;
+    const bool inProgress = s.current.playing && !s.current.practice;
     struct Row {
         QString label;
         QString plain;
@@ -149,6 +193,10 @@ void StatisticsDialog::Fill() {
          Count(h.finished)},
         {QCoreApplication::translate("Statistics", "途中でやめたゲーム"), Count(p.abandoned),
          Count(h.abandoned)},
+        // So that the started games add up: finished, abandoned and the one under way.
+        {QCoreApplication::translate("Statistics", "いま遊んでいるゲーム"),
+         Count(inProgress && !s.current.helped ? 1 : 0),
+         Count(inProgress && s.current.helped ? 1 : 0)},
         {QCoreApplication::translate("Statistics", "単独の勝ち"), Count(p.soleWins),
          Count(h.soleWins)},
         {QCoreApplication::translate("Statistics", "同点の勝ち"), Count(p.sharedWins),
@@ -174,23 +222,34 @@ void StatisticsDialog::Fill() {
         {QCoreApplication::translate("Statistics", "Com3の勝ち"), Count(p.seatWins[2]),
          Count(h.seatWins[2])},
     };
-    figures_->clear();
-    figures_->setColumnCount(3);
-    figures_->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("Statistics", "項目"),
-         QCoreApplication::translate("Statistics", "自分で"),
-         QCoreApplication::translate("Statistics", "助けを借りて")});
-    figures_->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        figures_->setItem(r, 0, new QTableWidgetItem(rows[r].label));
-        for (int c = 1; c <= 2; ++c) {
-            auto* item = new QTableWidgetItem(c == 1 ? rows[r].plain : rows[r].helped);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            figures_->setItem(r, c, item);
+    // The items are made once and refilled, so that the table keeps its shape after a reset.
+    if (figures_->rowCount() != static_cast<int>(rows.size())) {
+        figures_->setColumnCount(3);
+        figures_->setHorizontalHeaderLabels(
+            {QCoreApplication::translate("Statistics", "項目"),
+             QCoreApplication::translate("Statistics", "自分で"),
+             QCoreApplication::translate("Statistics", "助けを借りて")});
+        figures_->setRowCount(static_cast<int>(rows.size()));
+        // Sized by the header, not by the figures of the moment: the same after a reset.
+        QHeaderView* header = figures_->horizontalHeader();
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(1, QHeaderView::Stretch);
+        header->setSectionResizeMode(2, QHeaderView::Stretch);
+        for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+            figures_->setItem(r, 0, new QTableWidgetItem);
+            for (int c = 1; c <= 2; ++c) {
+                auto* item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                figures_->setItem(r, c, item);
+            }
         }
     }
-    figures_->resizeColumnsToContents();
-    figures_->horizontalHeader()->setStretchLastSection(true);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        figures_->item(r, 0)->setText(rows[r].label);
+        figures_->item(r, 1)->setText(rows[r].plain);
+        figures_->item(r, 2)->setText(rows[r].helped);
+    }
+    figures_->resizeRowsToContents();
     figures_->setCurrentCell(0, 0);
     // Every figure shows at once, without scrolling.
     figures_->setMinimumHeight(figures_->verticalHeader()->length() +

@@ -28,7 +28,7 @@ StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
     const QString aside = MoveAside(path_);
     // What could not be moved aside is never written over.
     writable_ = !aside.isEmpty();
-    notices_.Unusable(QCoreApplication::translate("Files", "成績"), refusal, aside);
+    notices_.Unusable(GameFile::Statistics, refusal, aside);
 }
 
 void StatisticsFile::MarkHelped() {
@@ -38,7 +38,7 @@ void StatisticsFile::MarkHelped() {
 }
 
 void StatisticsFile::Reset() {
-    statistics_ = Statistics{};
+    statistics_.Reset();
     Write();
 }
 

@@ -24,7 +24,7 @@ public:
     // The player took a hint or the computer's help in the game under way: it
     // counts among the helped games from now on.
     void MarkHelped();
-    // Counting starts afresh, and the file says so at once.
+    // Counting starts afresh, the game under way kept, and the file says so at once.
     void Reset();
     // Writes the statistics now; false when they could not be written.
     bool Write();

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "qt/TableView.h"
 
+#include <QHelpEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <cmath>
 
 #include "qt/Fonts.h"
 #include "qt/PlayerTexts.h"
+#include "qt/TableTips.h"
 #include "screen/Twips.h"
 
 namespace nibble {
@@ -94,6 +97,15 @@ bool TableView::event(QEvent* event) {
             // paint.
             pictures_.Prepare(devicePixelRatioF());
             break;
+        case QEvent::ToolTip: {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const QString tip = TableTip(board_, ElementUnder(help->pos()));
+            if (tip.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), tip, this);
+            return true;
+        }
         case QEvent::WindowBlocked:
         case QEvent::WindowDeactivate:
             // A modal box or another window takes the mouse: the release will not come here.
@@ -207,20 +219,21 @@ QRectF TableView::FocusFrameBox(const QRectF& box) {
                         kFocusFrameMargin);
 }
 
+// The keyboard focus: a square frame of black inside white around the card,
+// plain on the white table, on the yellow panels and beside every card's face,
+// and nothing like a hint's rounded blue frame.
 void TableView::PaintFocusFrame(QPainter& painter, const QRectF& box) {
     const QRect card = box.toAlignedRect();
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = Qt::white;
     painter.save();
-    // Around the card only, the card itself untouched; the style's faint frame is
-    // drawn once a pixel outwards to the margin, so that it reads on the panels.
     painter.setClipRegion(QRegion(FocusFrameBox(box).toAlignedRect()) - QRegion(card));
-    for (int margin = 1; margin <= kFocusFrameMargin; ++margin) {
-        option.rect = card.adjusted(-margin, -margin, margin, margin);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    // Outermost pixel white, then two black, so that it reads on any colour.
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(card.adjusted(-3, -3, 2, 2));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(card.adjusted(-2, -2, 1, 1));
+    painter.drawRect(card.adjusted(-1, -1, 0, 0));
     painter.restore();
 }
 

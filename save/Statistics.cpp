@@ -89,6 +89,13 @@ void Statistics::EndGame(const std::array<int16_t, 4>& scores) {
     current = {};
 }
 
+void Statistics::Reset() {
+    const GameUnderWay playing = current;
+    *this = Statistics{};
+    current = playing;
+    if (current.playing) Tally().started = 1;
+}
+
 // ---- JSON ----
 
 namespace {

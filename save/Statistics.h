@@ -78,6 +78,9 @@ struct Statistics {
     void TreatCalled(int caller);
     void Snatched(int from, int to, int count);
     void EndGame(const std::array<int16_t, 4>& scores);
+    // Clears the past, not the game being played: it stays started, and counts
+    // when it is finished or left.
+    void Reset();
 
     bool operator==(const Statistics&) const = default;
 

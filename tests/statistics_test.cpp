@@ -100,6 +100,39 @@ TEST(Statistics, CountsPracticeApart) {
     EXPECT_EQ(*read.statistics, s);
 }
 
+// A reset clears the past, not the game under way: finished after the reset, it
+// counts, in its own tally, with what happened in it before the reset.
+TEST(Statistics, ResetKeepsTheGameUnderWay) {
+    for (const bool helped : {false, true}) {
+        Statistics s;
+        s.StartGame();
+        s.EndGame({30, 1, 1, 1});
+        s.StartGame();
+        if (helped) s.MarkHelped();
+        s.TreatCalled(0);
+        s.Reset();
+        EXPECT_TRUE(s.recent.empty());
+        EXPECT_TRUE(ReadStatistics(WriteStatistics(s)).statistics);  // kept over a restart
+        s.Snatched(2, 0, 2);
+        s.EndGame({12, 3, 4, 5});
+        const GameTally& t = helped ? s.helped : s.plain;
+        const GameTally& other = helped ? s.plain : s.helped;
+        EXPECT_EQ(t.started, 1);
+        EXPECT_EQ(t.finished, 1);
+        EXPECT_EQ(t.soleWins, 1);
+        EXPECT_EQ(t.bestScore, 12);
+        EXPECT_EQ(t.treatsCalled, 1);
+        EXPECT_EQ(t.cardsSnatched, 2);
+        EXPECT_EQ(other, GameTally{});
+        ASSERT_EQ(s.recent.size(), 1u);
+        EXPECT_EQ(s.recent[0].helped, helped);
+        // Between games a reset leaves nothing at all.
+        s.Reset();
+        EXPECT_EQ(s, Statistics{});
+        EXPECT_TRUE(ReadStatistics(WriteStatistics(s)).statistics);
+    }
+}
+
 // Whole games on the virtual clock: the statistics follow the game, and a game
 // with them plays exactly as one without.
 TEST(Statistics, FollowAWholeGameWithoutChangingIt) {

@@ -12,7 +12,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev googletest libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xauth x11-utils xdotool imagemagick
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   librsvg2-bin dpkg-dev file man-db desktop-file-utils appstream
   qt6-charts-dev devscripts
   python3-pyatspi at-spi2-core dbus dbus-x11

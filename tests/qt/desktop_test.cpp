@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,12 +12,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+#include <QtTest/QTest>
 
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
@@ -25,6 +29,7 @@
 #include "qt/RulesWindow.h"
 #include "qt/SettingsDialog.h"
 #include "qt/StatisticsDialog.h"
+#include "qt/TableTips.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace nibble {
@@ -59,7 +64,7 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     DesktopTable t(dir.path());
     const QList<QAction*> menus = t.window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー(&M)"));
     EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
@@ -67,6 +72,30 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(QKeySequence::HelpContents));
     EXPECT_EQ(help[1]->text(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(menus[1]->menu()->actions().size(), 2);
+}
+
+// Under a bare platform theme, where the desktop has no shortcut for settings,
+// "設定" still has one, shown in the menu, and it opens the settings.
+TEST(Desktop, SettingsHaveAShortcutEverywhere) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    const QKeySequence own(QKeySequence::Preferences);
+    const QList<QAction*> options = t.window.menuBar()->actions()[1]->menu()->actions();
+    ASSERT_EQ(options.size(), 2);
+    QAction* settings = options[1];
+    EXPECT_FALSE(settings->shortcut().isEmpty());
+    EXPECT_EQ(settings->shortcut(), own.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,")) : own);
+    t.window.show();
+    (void)QTest::qWaitForWindowActive(&t.window);
+    bool opened = false;
+    QTimer::singleShot(0, [&opened] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            opened = dynamic_cast<SettingsDialog*>(dialog) != nullptr;
+            dialog->reject();
+        }
+    });
+    QTest::keySequence(&t.window, settings->shortcut());
+    EXPECT_TRUE(opened);
 }
 
 // A game played is counted and written at once; the file reads back the same.
@@ -177,6 +206,41 @@ TEST(Desktop, StatisticsDialogShowsFiguresAndChart) {
     EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("Com3")));
 }
 
+// A game under way shows as one, so that the started games add up; a reset in
+// the middle of it keeps it, and finished after the reset it counts. Before any
+// game is finished, a note stands where the chart will be.
+TEST(Desktop, ResetDuringAGameKeepsIt) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    t.PlayAGame();
+    t.game.Click(t.game.Screen().cmdOk);  // "Re Start": a second game under way
+    StatisticsDialog dialog(t.desktop.Statistics(), &t.window);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QTableWidget& figures = dialog.Figures();
+    const auto figure = [&figures](int row) { return figures.item(row, 1)->text(); };
+    EXPECT_EQ(figure(0), QStringLiteral("2"));  // started
+    EXPECT_EQ(figure(1), QStringLiteral("1"));  // finished
+    EXPECT_EQ(figure(3), QStringLiteral("1"));  // in progress
+    const int columnWidth = figures.columnWidth(2);
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+    dialog.ResetAsked();
+    EXPECT_EQ(figure(0), QStringLiteral("1"));
+    EXPECT_EQ(figure(1), QStringLiteral("0"));
+    EXPECT_EQ(figure(3), QStringLiteral("1"));
+    EXPECT_GE(figures.columnWidth(2), columnWidth);  // the table keeps its shape
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old chart goes
+    EXPECT_EQ(dialog.findChild<QChartView*>(), nullptr);  // a note instead of an empty chart
+    Autoplayer player(t.game);
+    while (t.game.State().phase != PhaseGameOver) player.Step();
+    EXPECT_EQ(t.desktop.Statistics().Data().plain.started, 1);
+    EXPECT_EQ(t.desktop.Statistics().Data().plain.finished, 1);
+    EXPECT_EQ(t.desktop.Statistics().Data().recent.size(), 1u);
+}
+
 // The speed reaches the game at once and is kept; the language waits for a restart.
 TEST(Desktop, SettingsApplyAndAreKept) {
     QStandardPaths::setTestModeEnabled(true);
@@ -222,6 +286,29 @@ void PlayToYourTurn(DesktopTable& t, int turns) {
         player.Step();
         if (t.game.State().phase == PhaseYourTurn) ++seen;
     }
+}
+
+// Tooltips name what lies on the table with its count; a count tells of its
+// card, and the player's own keep card says it is no hand card.
+TEST(Desktop, TooltipsNameTheCards) {
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    PlayToYourTurn(t, 1);
+    const Board& b = t.game.Screen();
+    int cell = -1;
+    for (int k = 0; k < kKinds && cell < 0; ++k)
+        if (b.IsShowing(b.picCard[k])) cell = k;
+    ASSERT_GE(cell, 0);
+    const QString card = TableTip(b, b.picCard[cell]);
+    EXPECT_TRUE(card.contains(QStringLiteral("あなたのカード"))) << card.toStdString();
+    EXPECT_EQ(TableTip(b, b.lblCard[cell]), card);
+    EXPECT_EQ(TableTip(b, b.lblX[cell]), card);
+    const QString keep = TableTip(b, b.picRev[0]);
+    EXPECT_TRUE(keep.contains(QStringLiteral("キープカード"))) << keep.toStdString();
+    EXPECT_TRUE(keep.contains(QStringLiteral("終わり"))) << keep.toStdString();
+    EXPECT_FALSE(TableTip(b, b.picRev[1]).contains(QStringLiteral("終わり")));
+    EXPECT_FALSE(TableTip(b, b.picTaberu).isEmpty());
+    EXPECT_TRUE(TableTip(b, b.lblFoot).isEmpty());
 }
 
 // Started again, the window opens on the game as it was left, and plays on.
@@ -274,8 +361,9 @@ TEST(Resume, KeepsTheKeyboardFocus) {
     EXPECT_EQ(again.window.Table().FocusElement(), card);
 }
 
-// A finished game, or resuming turned off: the start is the title, as always.
-TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
+// A finished game comes back as its end, "Re Start" waiting, counted once; with
+// resuming turned off the start is the title, as always.
+TEST(Resume, OpensOnTheEndOfAFinishedGameOrTheTitleWhenTurnedOff) {
     QTemporaryDir dir;
     {
         DesktopTable t(dir.path());
@@ -284,8 +372,16 @@ TEST(Resume, StartsOnTheTitleAfterAnEndOrWhenTurnedOff) {
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("game.json")));
     {
         DesktopTable t(dir.path());
-        EXPECT_FALSE(t.desktop.Resume());
-        PlayToYourTurn(t, 1);
+        ASSERT_TRUE(t.desktop.Resume());
+        const Board& b = t.game.Screen();
+        EXPECT_EQ(t.game.State().phase, PhaseGameOver);
+        EXPECT_TRUE(b.IsVisible(b.cmdOk));
+        EXPECT_EQ(b.Caption(b.cmdOk), "Re Start");
+        EXPECT_EQ(t.window.Table().FocusElement(), b.cmdOk);
+        EXPECT_EQ(t.desktop.Statistics().Data().plain.finished, 1);
+        t.game.Click(b.cmdOk);  // a new game
+        EXPECT_EQ(t.game.State().phase, PhaseKeepChoice);
+        EXPECT_EQ(t.desktop.Statistics().Data().plain.started, 2);
     }
     DesktopTable off(dir.path());
     off.desktop.SavedGame().SetEnabled(false);

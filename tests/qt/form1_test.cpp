@@ -30,7 +30,7 @@ TEST(Form1Test, FixedTableUnderOneMenu) {
 
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー"));
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー(&M)"));
     const QList<QAction*> items = menus[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("タイトル"));

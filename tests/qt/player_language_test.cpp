@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -47,7 +48,7 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     Form1& window = LanguageTestApp().Window();
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
-    EXPECT_EQ(menus[0]->text(), (Said{"メニュー", "Menu"}.Expected()));
+    EXPECT_EQ(menus[0]->text(), (Said{"メニュー(&M)", "&Menu"}.Expected()));
     EXPECT_EQ(menus[1]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
     EXPECT_EQ(menus[2]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
     // "ヘルプ": the computer's help, then the rules and the version.
@@ -93,22 +94,22 @@ TEST(PlayerLanguageTest, StatusLineIsOneSentenceWithItsNameOrNumber) {
          2,
          1,
          {"Com2がフィールドとアクションを選択しています。",
-          "Com2 is choosing a Field kind and an Action."}},
+          "Com2 is choosing a Target and an Action."}},
         {PhaseYourChoice,
          0,
          0,
          {"あなたのターン（1番目）です。フィールドとアクションを選択してください。",
-          "Your turn (choice 1 of 4). Choose a Field kind and an Action."}},
+          "Your turn (choice 1 of 4). Choose your Target on the Field and an Action."}},
         {PhaseYourChoice,
          0,
          3,
          {"あなたのターン（4番目）です。フィールドとアクションを選択してください。",
-          "Your turn (choice 4 of 4). Choose a Field kind and an Action."}},
+          "Your turn (choice 4 of 4). Choose your Target on the Field and an Action."}},
         {PhaseFieldSelect,
          0,
          0,
          {"フィールドのお菓子を３種類選択してください。",
-          "Choose three kinds of sweets on the Field."}},
+          "Choose the three sweets on the Field to keep."}},
         {PhaseKeepOpening, 0, 0, {"キープカードのオープン処理中です。", "Opening the keep cards."}},
         {PhaseTreating, 0, 0, {"おねだり処理中です。", "Sharing out the treat."}},
         {PhaseGameOver, 0, 0, {"ゲームが終了しました。", "The game is over."}},
@@ -267,6 +268,30 @@ TEST(PlayerLanguageTest, EveryTextFitsItsElement) {
 }
 
 // The hint says why in the player's language.
+// English reads in the proportional Gothic; the Japanese default keeps the
+// fixed-pitch Gothic of the table. Sizes and weights stay.
+TEST(PlayerLanguageTest, TextsReadInAFaceForTheLanguage) {
+    const QString proportional = FontFor(FontRole::PGothicBold).family();
+    for (FontRole role : {FontRole::Gothic, FontRole::GothicBold}) {
+        const QString family = FontFor(role).family();
+        EXPECT_EQ(family == proportional, English()) << family.toStdString();
+        EXPECT_EQ(FontFor(role).pixelSize(), 16);
+    }
+    EXPECT_EQ(FontFor(FontRole::Gothic).bold(), false);
+    EXPECT_EQ(FontFor(FontRole::GothicBold).bold(), true);
+}
+
+// Qt's own buttons in boxes speak the game's language too.
+TEST(PlayerLanguageTest, QtsOwnButtonsSpeakTheLanguage) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Nibblewick"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    const QString yes = box.button(QMessageBox::Yes)->text();
+    if (English())
+        EXPECT_FALSE(HasJapanese(yes)) << yes.toStdString();
+    else
+        EXPECT_TRUE(HasJapanese(yes)) << yes.toStdString();
+}
+
 TEST(PlayerLanguageTest, HintSaysWhyInTheLanguage) {
     strategy::Decision d;
     d.best = {strategy::MoveKind::Draw};

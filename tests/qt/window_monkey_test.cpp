@@ -197,7 +197,11 @@ private:
                                                   Qt::Key_Home};
             QTest::keyClick(&table_, kOthers[Roll(4)]);
         } else if (Roll(60) == 0) {
-            // "タイトル" from the menu, as a player picks it.
+            // "タイトル" from the menu, as a player picks it, saying yes when asked.
+            QTimer::singleShot(0, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Yes)->click();
+            });
             window_.menuBar()->actions()[0]->menu()->actions()[0]->trigger();
         } else {
             ClickAt(PointIn(B().cmdOk));
