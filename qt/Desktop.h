@@ -8,6 +8,7 @@
 #include "qt/DataFiles.h"
 #include "qt/GameSettings.h"
 #include "qt/ResumeFile.h"
+#include "qt/SoundBoard.h"
 #include "qt/StatisticsFile.h"
 
 namespace nibble {
@@ -17,7 +18,8 @@ class RulesWindow;
 
 // What the program keeps around the game: the player's settings, statistics
 // and unfinished game, their files, and the menus after "メニュー" that reach
-// them and the rules. It hears the game's events and passes them on.
+// them and the rules, and the sound effects. It hears the game's events and
+// passes them on.
 class Desktop : public GameEvents {
 public:
     // Reads the settings and statistics and hands the game its speed and its
@@ -35,12 +37,15 @@ public:
     void OpenStatistics();
     void OpenSettings();
     void OpenRules();
+    // The key M: the sound effects off, or on again; remembered.
+    void ToggleSound();
 
     const GameSettings& Settings() const { return settings_; }
     void ApplySettings(const GameSettings& settings);
     StatisticsFile& Statistics() { return statistics_; }
     ResumeFile& SavedGame() { return resume_; }
     FileNotices& Notices() { return notices_; }
+    SoundBoard& Sounds() { return sound_; }
 
     void Tell(const Fact& fact) override;
     void Rested() override;
@@ -54,6 +59,8 @@ private:
     ResumeFile resume_;
     QPointer<RulesWindow> rules_;
     QPointer<QMenu> help_;
+    QPointer<QAction> soundAction_;
+    SoundBoard sound_;
 };
 
 }  // namespace nibble

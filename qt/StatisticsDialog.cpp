@@ -10,11 +10,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QValueAxis>
 
+#include "qt/StatisticsChart.h"
 #include "qt/StatisticsFile.h"
 
 namespace nibble {
@@ -27,65 +24,6 @@ QString Average(const GameTally& t) {
 }
 
 QString Count(int64_t n) { return QLocale().toString(static_cast<qlonglong>(n)); }
-
-// The final scores of the last games, one line for each seat.
-QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
-    auto* chart = new QChart;
-    chart->setTitle(QCoreApplication::translate("Statistics", "最近のゲームの最終得点"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    const QString names[4] = {QCoreApplication::translate("Statistics", "あなた"),
-                              QStringLiteral("Com1"), QStringLiteral("Com2"),
-                              QStringLiteral("Com3")};
-    QString described;
-    int most = 10;
-    for (int seat = 0; seat < 4; ++seat) {
-        auto* series = new QLineSeries;
-        series->setName(names[seat]);
-        series->setPointsVisible(true);
-        QStringList scores;
-        for (std::size_t game = 0; game < s.recent.size(); ++game) {
-            const int score = s.recent[game].scores[seat];
-            series->append(static_cast<qreal>(game + 1), score);
-            scores.append(QString::number(score));
-            most = std::max(most, score);
-        }
-        if (seat == 0) {
-            QPen pen = series->pen();
-            pen.setWidth(4);  // the player's own line stands out
-            series->setPen(pen);
-        }
-        chart->addSeries(series);
-        described += names[seat] + QStringLiteral(": ") +
-                     (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
-                                       : scores.join(QStringLiteral(", "))) +
-                     QStringLiteral(". ");
-    }
-    auto* x = new QValueAxis;
-    x->setTitleText(QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    x->setRange(1, std::max<qreal>(2, static_cast<qreal>(s.recent.size())));
-    x->setTickCount(std::clamp(static_cast<int>(s.recent.size()), 2, 10));
-    auto* y = new QValueAxis;
-    y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    const int top = (most + 9) / 10 * 10;
-    y->setRange(0, top);
-    y->setTickCount(top / 10 + 1);  // a line every ten points
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(460, 320);
-    view->setFocusPolicy(Qt::StrongFocus);  // so that a screen reader reaches its description
-    view->setAccessibleName(chart->title());
-    view->setAccessibleDescription(described.trimmed());
-    view->setToolTip(described.trimmed());
-    return view;
-}
 
 }  // namespace
 
@@ -200,7 +138,7 @@ void StatisticsDialog::Fill() {
         chartPlace_->removeWidget(chart_);
         chart_->deleteLater();
     }
-    chart_ = ScoreChart(s, this);
+    chart_ = new ScoreChart(s, this);
     chartPlace_->addWidget(chart_);
     setTabOrder(figures_, chart_);
 }
