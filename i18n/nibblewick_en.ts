@@ -75,6 +75,10 @@
         <translation>S&amp;ettings…</translation>
     </message>
     <message>
+        <source>効果音(&amp;M)</source>
+        <translation>So&amp;und effects</translation>
+    </message>
+    <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
@@ -223,6 +227,14 @@
     <message>
         <source>起動したとき、途中のゲームから続ける(&amp;R)</source>
         <translation>&amp;Resume an unfinished game on start</translation>
+    </message>
+    <message>
+        <source>効果音を鳴らす(&amp;U)</source>
+        <translation>Play so&amp;und effects</translation>
+    </message>
+    <message>
+        <source>音量(&amp;V)：</source>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>言語は次に起動したときから変わります。</source>

@@ -27,7 +27,10 @@ Desktop::Desktop(Game& game, Form1& window, const QString& folder)
       resume_(folder, notices_) {
     resume_.SetEnabled(settings_.resume);
     window_.Listeners().Add(this);
+    window_.Listeners().Add(&sound_);
     game_.SetSpeed(settings_.speed);
+    sound_.SetOn(settings_.sound);
+    sound_.SetVolume(settings_.volume);
 }
 
 bool Desktop::Resume() {
@@ -68,6 +71,11 @@ void Desktop::AddMenus() {
                                            &window_, [this] { OpenSettings(); });
     settings->setShortcut(SettingsShortcut());
     settings->setMenuRole(QAction::PreferencesRole);
+    soundAction_ = options->addAction(QCoreApplication::translate("Form1", "効果音(&M)"));
+    soundAction_->setCheckable(true);
+    soundAction_->setChecked(settings_.sound);
+    soundAction_->setShortcut(QKeySequence(Qt::Key_M));
+    QObject::connect(soundAction_, &QAction::triggered, &window_, [this] { ToggleSound(); });
 
     QMenu* help = bar->addMenu(QCoreApplication::translate("Form1", "ヘルプ(&H)"));
     help_ = help;
@@ -94,6 +102,15 @@ void Desktop::ApplySettings(const GameSettings& settings) {
     settings_.Store();
     game_.SetSpeed(settings_.speed);  // from the next wait on
     resume_.SetEnabled(settings_.resume);
+    sound_.SetOn(settings_.sound);
+    sound_.SetVolume(settings_.volume);
+    if (soundAction_ != nullptr) soundAction_->setChecked(settings_.sound);
+}
+
+void Desktop::ToggleSound() {
+    GameSettings changed = settings_;
+    changed.sound = !changed.sound;
+    ApplySettings(changed);
 }
 
 void Desktop::OpenRules() {

@@ -9,6 +9,7 @@
 #include "qt/DataFiles.h"
 #include "qt/GameSettings.h"
 #include "qt/ResumeFile.h"
+#include "qt/SoundBoard.h"
 #include "qt/StatisticsFile.h"
 
 namespace nibble {
@@ -21,7 +22,8 @@ QKeySequence SettingsShortcut();
 
 // What the program keeps around the game: the player's settings, statistics
 // and unfinished game, their files, and the menus after "メニュー" that reach
-// them and the rules. It hears the game's events and passes them on.
+// them and the rules, and the sound effects. It hears the game's events and
+// passes them on.
 class Desktop : public GameEvents {
 public:
     // Reads the settings and statistics and hands the game its speed and its
@@ -39,12 +41,15 @@ public:
     void OpenStatistics();
     void OpenSettings();
     void OpenRules();
+    // The key M: the sound effects off, or on again; remembered.
+    void ToggleSound();
 
     const GameSettings& Settings() const { return settings_; }
     void ApplySettings(const GameSettings& settings);
     StatisticsFile& Statistics() { return statistics_; }
     ResumeFile& SavedGame() { return resume_; }
     FileNotices& Notices() { return notices_; }
+    SoundBoard& Sounds() { return sound_; }
 
     void Tell(const Fact& fact) override;
     void Rested() override;
@@ -58,6 +63,8 @@ private:
     ResumeFile resume_;
     QPointer<RulesWindow> rules_;
     QPointer<QMenu> help_;
+    QPointer<QAction> soundAction_;
+    SoundBoard sound_;
 };
 
 }  // namespace nibble

@@ -2,6 +2,7 @@
 #include "qt/GameSettings.h"
 
 #include <QSettings>
+#include <algorithm>
 
 namespace nibble {
 
@@ -10,6 +11,8 @@ namespace {
 const QString kSpeed = QStringLiteral("game/speed");
 const QString kLanguage = QStringLiteral("window/language");
 const QString kResume = QStringLiteral("game/resume");
+const QString kSound = QStringLiteral("sound/on");
+const QString kVolume = QStringLiteral("sound/volume");
 
 }  // namespace
 
@@ -28,6 +31,8 @@ GameSettings GameSettings::Load() {
     if (language == QLatin1String("ja")) s.language = Language::Japanese;
     if (language == QLatin1String("en")) s.language = Language::English;
     s.resume = stored.value(kResume, true).toBool();
+    s.sound = stored.value(kSound, s.sound).toBool();
+    s.volume = std::clamp(stored.value(kVolume, s.volume).toInt(), 0, 100);
     return s;
 }
 
@@ -36,6 +41,8 @@ void GameSettings::Store() const {
     stored.setValue(kSpeed, static_cast<int>(speed));
     stored.setValue(kLanguage, LanguageCode());
     stored.setValue(kResume, resume);
+    stored.setValue(kSound, sound);
+    stored.setValue(kVolume, volume);
     stored.sync();
 }
 

@@ -15,6 +15,8 @@ struct GameSettings {
     pacing::Speed speed = pacing::Speed::Normal;
     Language language = Language::Desktop;
     bool resume = true;  // open on the game left unfinished
+    bool sound = true;   // the sound effects play
+    int volume = 70;     // their loudness, 0 to 100
 
     static GameSettings Load();
     void Store() const;

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
 
 namespace nibble {
@@ -43,6 +44,7 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
         QCoreApplication::translate("Settings", "起動したとき、途中のゲームから続ける(&R)"), this);
     resume_->setChecked(settings.resume);
     form->addRow(resume_);
+    AddSoundRows(*form);
 
     restartNote_ = new QLabel(
         QCoreApplication::translate("Settings", "言語は次に起動したときから変わります。"), this);
@@ -65,11 +67,27 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
     layout->addWidget(buttons);
 }
 
+void SettingsDialog::AddSoundRows(QFormLayout& form) {
+    sound_ = new QCheckBox(QCoreApplication::translate("Settings", "効果音を鳴らす(&U)"), this);
+    sound_->setChecked(started_.sound);
+    form.addRow(sound_);
+    volume_ = new QSlider(Qt::Horizontal, this);
+    volume_->setRange(0, 100);
+    volume_->setSingleStep(5);
+    volume_->setPageStep(10);
+    volume_->setValue(started_.volume);
+    volume_->setEnabled(started_.sound);
+    form.addRow(QCoreApplication::translate("Settings", "音量(&V)："), volume_);
+    connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
+}
+
 GameSettings SettingsDialog::Chosen() const {
     GameSettings s = started_;
     s.speed = static_cast<pacing::Speed>(speed_->currentData().toInt());
     s.language = static_cast<GameSettings::Language>(language_->currentData().toInt());
     s.resume = resume_->isChecked();
+    s.sound = sound_->isChecked();
+    s.volume = volume_->value();
     return s;
 }
 

@@ -11,13 +11,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
-#include <QtCharts/QLineSeries>
-#include <QtCharts/QScatterSeries>
-#include <QtCharts/QValueAxis>
-#include <algorithm>
 
+#include "qt/StatisticsChart.h"
 #include "qt/StatisticsFile.h"
 
 namespace nibble {
@@ -43,91 +38,6 @@ QWidget* NoGamesYet(QWidget* parent) {
     note->setMinimumSize(300, 120);
     note->setFocusPolicy(Qt::StrongFocus);  // read by a screen reader like the chart
     return note;
-}
-
-// The final scores of the last games, one line for each seat; the player's
-// points of games played with help are ringed.
-QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
-    if (s.recent.empty()) return NoGamesYet(parent);
-    auto* chart = new QChart;
-    chart->setTitle(QCoreApplication::translate("Statistics", "最近のゲームの最終得点"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    const QString names[4] = {QCoreApplication::translate("Statistics", "あなた"),
-                              QStringLiteral("Com1"), QStringLiteral("Com2"),
-                              QStringLiteral("Com3")};
-    QString described;
-    int most = 10;
-    for (int seat = 0; seat < 4; ++seat) {
-        auto* series = new QLineSeries;
-        series->setName(names[seat]);
-        series->setPointsVisible(true);
-        series->setMarkerSize(seat == 0 ? 11 : 9);  // readable on every line
-        QStringList scores;
-        for (std::size_t game = 0; game < s.recent.size(); ++game) {
-            const int score = s.recent[game].scores[seat];
-            series->append(static_cast<qreal>(game + 1), score);
-            QString said = QString::number(score);
-            if (seat == 0 && s.recent[game].helped)
-                said += QCoreApplication::translate("Statistics", "（助けあり）");
-            scores.append(said);
-            most = std::max(most, score);
-        }
-        chart->addSeries(series);  // takes its colour from the chart's theme
-        QPen pen = series->pen();
-        pen.setWidth(seat == 0 ? 4 : 2);  // the player's own line stands out
-        series->setPen(pen);
-        const bool anyHelped = std::any_of(s.recent.begin(), s.recent.end(),
-                                           [](const FinalScores& game) { return game.helped; });
-        if (seat == 0 && anyHelped) {
-            auto* helped = new QScatterSeries;
-            helped->setName(QCoreApplication::translate("Statistics", "助けを借りたゲーム"));
-            helped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-            helped->setMarkerSize(17);
-            for (std::size_t game = 0; game < s.recent.size(); ++game)
-                if (s.recent[game].helped)
-                    helped->append(static_cast<qreal>(game + 1), s.recent[game].scores[0]);
-            chart->addSeries(helped);
-            // A square ring around the point, after the theme has had its say.
-            helped->setColor(Qt::transparent);
-            helped->setPen(QPen(Qt::black, 2));
-        }
-        described += names[seat] + QStringLiteral(": ") +
-                     (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
-                                       : scores.join(QStringLiteral(", "))) +
-                     QStringLiteral(". ");
-    }
-    auto* x = new QValueAxis;
-    x->setTitleText(QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
-    x->setLabelFormat(QStringLiteral("%d"));
-    // Half a game and a few points of room on every side, so that no marker is
-    // cut at the plot's edge; the ticks stay on whole games and tens.
-    const int games = static_cast<int>(s.recent.size());
-    x->setRange(0.5, games + 0.5);
-    x->setTickType(QValueAxis::TicksDynamic);
-    x->setTickAnchor(1);
-    x->setTickInterval(games <= 10 ? 1 : 5);
-    auto* y = new QValueAxis;
-    y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
-    y->setLabelFormat(QStringLiteral("%d"));
-    const int top = (most + 9) / 10 * 10;
-    y->setRange(-2, top + 2);
-    y->setTickType(QValueAxis::TicksDynamic);
-    y->setTickAnchor(0);
-    y->setTickInterval(10);  // a line every ten points
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(x);
-        series->attachAxis(y);
-    }
-    auto* view = new QChartView(chart, parent);
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(460, 320);
-    view->setFocusPolicy(Qt::StrongFocus);  // so that a screen reader reaches its description
-    view->setAccessibleName(chart->title());
-    view->setAccessibleDescription(described.trimmed());
-    view->setToolTip(described.trimmed());
-    return view;
 }
 
 }  // namespace
@@ -259,7 +169,7 @@ void StatisticsDialog::Fill() {
         chartPlace_->removeWidget(chart_);
         chart_->deleteLater();
     }
-    chart_ = ScoreChart(s, this);
+    chart_ = s.recent.empty() ? NoGamesYet(this) : new ScoreChart(s, this);
     chartPlace_->addWidget(chart_);
     setTabOrder(figures_, chart_);
 }

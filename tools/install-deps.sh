@@ -14,7 +14,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   librsvg2-bin dpkg-dev file man-db desktop-file-utils appstream
-  qt6-charts-dev devscripts
+  qt6-multimedia-dev devscripts
+  sox pulseaudio pulseaudio-utils
   python3-pyatspi at-spi2-core dbus dbus-x11
 )
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -18,8 +19,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QtCharts/QChart>
-#include <QtCharts/QChartView>
 #include <QtTest/QTest>
 
 #include "game/Snapshot.h"
@@ -28,6 +27,7 @@
 #include "qt/Form1.h"
 #include "qt/RulesWindow.h"
 #include "qt/SettingsDialog.h"
+#include "qt/StatisticsChart.h"
 #include "qt/StatisticsDialog.h"
 #include "qt/TableTips.h"
 #include "tools/sim/Autoplayer.h"
@@ -65,13 +65,36 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     const QList<QAction*> menus = t.window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー(&M)"));
-    EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
+    EXPECT_EQ(menus[0]->menu()->actions().size(), 5);  // with the log and the news again
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), QStringLiteral("遊び方"));
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(QKeySequence::HelpContents));
     EXPECT_EQ(help[1]->text(), QStringLiteral("バージョン情報"));
-    EXPECT_EQ(menus[1]->menu()->actions().size(), 2);
+    const QList<QAction*> options = menus[1]->menu()->actions();
+    ASSERT_EQ(options.size(), 3);
+    // The sound effects: on by default, M turns them off and back on, and it is kept.
+    EXPECT_EQ(options[2]->shortcut(), QKeySequence(Qt::Key_M));
+    EXPECT_TRUE(options[2]->isChecked());
+}
+
+TEST(Desktop, KeyMTurnsTheSoundOffAndOnAndIsKept) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    DesktopTable t(dir.path());
+    QAction* sound = nullptr;
+    for (QAction* action : t.window.menuBar()->findChildren<QAction*>())
+        if (action->shortcut() == QKeySequence(Qt::Key_M)) sound = action;
+    ASSERT_NE(sound, nullptr);
+    const bool before = t.desktop.Settings().sound;
+    sound->trigger();
+    EXPECT_EQ(t.desktop.Settings().sound, !before);
+    EXPECT_EQ(t.desktop.Sounds().On(), !before);
+    EXPECT_EQ(sound->isChecked(), !before);
+    EXPECT_EQ(GameSettings::Load().sound, !before);
+    sound->trigger();
+    EXPECT_EQ(GameSettings::Load().sound, before);
+    QStandardPaths::setTestModeEnabled(false);
 }
 
 // Under a bare platform theme, where the desktop has no shortcut for settings,
@@ -200,10 +223,18 @@ TEST(Desktop, StatisticsDialogShowsFiguresAndChart) {
     QTableWidget& figures = dialog.Figures();
     EXPECT_EQ(figures.item(1, 1)->text(), QStringLiteral("1"));  // finished
     EXPECT_FALSE(figures.accessibleName().isEmpty());
-    const auto* chart = dialog.findChild<QChartView*>();
+    auto* chart = dialog.findChild<ScoreChart*>();
     ASSERT_NE(chart, nullptr);
-    EXPECT_EQ(chart->chart()->series().size(), 4);
+    for (const std::vector<int>& line : chart->Lines()) EXPECT_EQ(line.size(), 1u);
     EXPECT_TRUE(chart->accessibleDescription().contains(QStringLiteral("Com3")));
+    // The lines are drawn: the player's colour shows on the white chart.
+    chart->resize(chart->sizeHint());
+    const QImage drawn = chart->grab().toImage();
+    bool playerLine = false;
+    for (int y = 0; y < drawn.height() && !playerLine; ++y)
+        for (int x = 0; x < drawn.width() && !playerLine; ++x)
+            playerLine = drawn.pixelColor(x, y) == QColor(0x20, 0x9f, 0xdf);
+    EXPECT_TRUE(playerLine);
 }
 
 // A game under way shows as one, so that the started games add up; a reset in
@@ -233,7 +264,7 @@ TEST(Desktop, ResetDuringAGameKeepsIt) {
     EXPECT_EQ(figure(3), QStringLiteral("1"));
     EXPECT_GE(figures.columnWidth(2), columnWidth);  // the table keeps its shape
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the old chart goes
-    EXPECT_EQ(dialog.findChild<QChartView*>(), nullptr);  // a note instead of an empty chart
+    EXPECT_EQ(dialog.findChild<ScoreChart*>(), nullptr);  // a note instead of an empty chart
     Autoplayer player(t.game);
     while (t.game.State().phase != PhaseGameOver) player.Step();
     EXPECT_EQ(t.desktop.Statistics().Data().plain.started, 1);
@@ -250,12 +281,18 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     dialog.Speed().setCurrentIndex(2);
     dialog.Language().setCurrentIndex(2);
     dialog.Resume().setChecked(false);
+    dialog.Sound().setChecked(false);
+    EXPECT_FALSE(dialog.Volume().isEnabled());
+    dialog.Volume().setValue(35);
     const GameSettings chosen = dialog.Chosen();
+    EXPECT_FALSE(chosen.sound);
+    EXPECT_EQ(chosen.volume, 35);
     EXPECT_EQ(chosen.speed, pacing::Speed::Instant);
     EXPECT_EQ(chosen.LanguageCode(), QStringLiteral("en"));
     EXPECT_FALSE(chosen.resume);
     t.desktop.ApplySettings(chosen);
     EXPECT_EQ(t.game.GameSpeed(), pacing::Speed::Instant);
+    EXPECT_FALSE(t.desktop.Sounds().On());
     EXPECT_EQ(GameSettings::Load(), chosen);
     EXPECT_TRUE(QFileInfo::exists(GameSettings::FileName()))
         << GameSettings::FileName().toStdString();

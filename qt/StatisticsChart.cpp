@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "qt/StatisticsChart.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "save/Statistics.h"
+
+namespace nibble {
+
+namespace {
+
+// One colour for each seat; the player's own line is also drawn thicker.
+const QColor kSeatColours[4] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53),
+                                QColor(0xf6, 0xa6, 0x25), QColor(0x6d, 0x5f, 0xd5)};
+
+QString Title() { return QCoreApplication::translate("Statistics", "最近のゲームの最終得点"); }
+
+}  // namespace
+
+ScoreChart::ScoreChart(const Statistics& s, QWidget* parent) : QWidget(parent) {
+    names_ = {QCoreApplication::translate("Statistics", "あなた"), QStringLiteral("Com1"),
+              QStringLiteral("Com2"), QStringLiteral("Com3")};
+    QString described;
+    int most = 10;
+    for (int seat = 0; seat < 4; ++seat) {
+        QStringList scores;
+        for (const FinalScores& game : s.recent) {
+            const int score = game.scores[seat];
+            lines_[seat].push_back(score);
+            QString said = QString::number(score);
+            if (seat == 0 && game.helped)
+                said += QCoreApplication::translate("Statistics", "（助けあり）");
+            scores.append(said);
+            most = std::max(most, score);
+        }
+        described += names_[seat] + QStringLiteral(": ") +
+                     (scores.isEmpty() ? QCoreApplication::translate("Statistics", "まだありません")
+                                       : scores.join(QStringLiteral(", "))) +
+                     QStringLiteral(". ");
+    }
+    for (const FinalScores& game : s.recent) helped_.push_back(game.helped);
+    top_ = (most + 9) / 10 * 10;
+    setMinimumSize(460, 320);
+    setFocusPolicy(Qt::StrongFocus);  // so that a screen reader reaches its description
+    setAccessibleName(Title());
+    setAccessibleDescription(described.trimmed());
+    setToolTip(described.trimmed());
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const QColor ink = palette().color(QPalette::WindowText);
+
+    // The title above, the legend below, the axes' titles and numbers around the plot.
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(ink);
+    const QRect titleBox(0, 4, width(), line + 4);
+    p.drawText(titleBox, Qt::AlignCenter, Title());
+    p.setFont(font());
+
+    const int numberWidth = metrics.horizontalAdvance(QString::number(top_));
+    const int left = 8 + line + 6 + numberWidth + 6;
+    const int right = width() - 16;
+    const int top = titleBox.bottom() + line / 2 + 4;
+    const int bottom = height() - 8 - line - 8 - line - 6 - line - 6;
+    if (right - left < 40 || bottom - top < 40) return;
+    const QRect plot(left, top, right - left, bottom - top);
+
+    const int games = static_cast<int>(lines_[0].size());
+    const int lastGame = std::max(2, games);
+    auto xAt = [&](int game) {  // game from 1
+        return plot.left() + (game - 1) * plot.width() / static_cast<double>(lastGame - 1);
+    };
+    auto yAt = [&](int score) {
+        return plot.bottom() - score * plot.height() / static_cast<double>(top_);
+    };
+
+    // A line every ten points, and at most ten numbered games.
+    p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 1));
+    for (int score = 0; score <= top_; score += 10) {
+        const double y = yAt(score);
+        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+    const int ticks = std::clamp(games, 2, 10);
+    for (int i = 0; i < ticks; ++i) {
+        const double x = plot.left() + i * plot.width() / static_cast<double>(ticks - 1);
+        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    p.setPen(ink);
+    p.drawRect(plot);
+    for (int score = 0; score <= top_; score += 10) {
+        const QRectF box(plot.left() - 6 - numberWidth, yAt(score) - line / 2.0, numberWidth, line);
+        p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(score));
+    }
+    for (int i = 0; i < ticks; ++i) {
+        const double game = 1 + i * (lastGame - 1) / static_cast<double>(ticks - 1);
+        const double x = plot.left() + i * plot.width() / static_cast<double>(ticks - 1);
+        p.drawText(QRectF(x - 30, plot.bottom() + 4, 60, line), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(static_cast<int>(game + 0.5)));
+    }
+    p.drawText(QRect(plot.left(), plot.bottom() + 4 + line + 4, plot.width(), line),
+               Qt::AlignCenter, QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
+    p.save();
+    p.translate(8, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRect(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
+               QCoreApplication::translate("Statistics", "得点"));
+    p.restore();
+
+    // The seats' lines, the player's last so that it lies on top.
+    for (int seat = 3; seat >= 0; --seat) {
+        const std::vector<int>& scores = lines_[seat];
+        QPainterPath path;
+        for (int game = 0; game < games; ++game) {
+            const QPointF at(xAt(game + 1), yAt(scores[game]));
+            if (game == 0)
+                path.moveTo(at);
+            else
+                path.lineTo(at);
+        }
+        p.setPen(QPen(kSeatColours[seat], seat == 0 ? 4 : 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setBrush(kSeatColours[seat]);
+        for (int game = 0; game < games; ++game)
+            p.drawEllipse(QPointF(xAt(game + 1), yAt(scores[game])), seat == 0 ? 5.0 : 4.5,
+                          seat == 0 ? 5.0 : 4.5);
+    }
+    // The games played with help: the player's point in a square ring.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 2));
+    for (int game = 0; game < games; ++game)
+        if (helped_[static_cast<std::size_t>(game)])
+            p.drawRect(QRectF(xAt(game + 1) - 8, yAt(lines_[0][game]) - 8, 16, 16));
+
+    // The legend: a stroke of each seat's colour and its name, in a row.
+    int legendWidth = 0;
+    for (const QString& name : names_) legendWidth += 24 + metrics.horizontalAdvance(name) + 16;
+    int x = (width() - legendWidth) / 2;
+    const int y = height() - 8 - line;
+    for (int seat = 0; seat < 4; ++seat) {
+        p.setPen(QPen(kSeatColours[seat], seat == 0 ? 4 : 2));
+        p.drawLine(x, y + line / 2, x + 18, y + line / 2);
+        x += 24;
+        p.setPen(ink);
+        const int w = metrics.horizontalAdvance(names_[seat]);
+        p.drawText(QRect(x, y, w, line), Qt::AlignLeft | Qt::AlignVCenter, names_[seat]);
+        x += w + 16;
+    }
+}
+
+}  // namespace nibble
