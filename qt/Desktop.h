@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 
 #include "game/Game.h"
 #include "qt/DataFiles.h"
@@ -33,6 +35,8 @@ public:
     bool Resume();
 
     void OpenStatistics();
+    // What the statistics window shows below its figures besides (the games kept).
+    void SetStatisticsExtra(std::function<QWidget*(QDialog*)> extra) { extra_ = std::move(extra); }
     void OpenSettings();
     void OpenRules();
 
@@ -54,6 +58,7 @@ private:
     ResumeFile resume_;
     QPointer<RulesWindow> rules_;
     QPointer<QMenu> help_;
+    std::function<QWidget*(QDialog*)> extra_;
 };
 
 }  // namespace nibble

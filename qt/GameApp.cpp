@@ -26,18 +26,22 @@ GameApp::GameApp(int& argc, char** argv)
       game_(held_, rng_),
       window_(game_),
       desktop_(game_, window_, DataFolder()),
-      advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }) {
+      advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }),
+      lookBack_(game_, window_, desktop_.Statistics(), DataFolder(), desktop_.Notices()) {
     host_.SetDialogParent(&window_);
     held_.SetHold([this] { return window_.News().HoldMs(); });
     desktop_.AddMenus();
     advisor_.AddMenuItems(desktop_.HelpMenu());
+    lookBack_.AddMenu(desktop_.HelpMenu());
+    desktop_.SetStatisticsExtra(
+        [this](QDialog* dialog) { return lookBack_.KeptGamesList(dialog); });
 }
 
 void GameApp::Open() {
     window_.show();
     game_.Form_Load();
     // The game left unfinished comes back as it was; otherwise the title, as always.
-    desktop_.Resume();
+    if (desktop_.Resume()) lookBack_.Resumed();
 }
 
 }  // namespace nibble
