@@ -39,6 +39,10 @@
         <source>Nibblewickはもう開いています。開いているウィンドウで続けてください。</source>
         <translation>Nibblewick is already open. Please go on in the window that is open.</translation>
     </message>
+    <message>
+        <source>ゲームのリプレイ記録</source>
+        <translation>game records</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
@@ -175,6 +179,105 @@
     </message>
 </context>
 <context>
+    <name>LookBack</name>
+    <message>
+        <source>最近のゲーム(&amp;G)</source>
+        <translation>Recent &amp;games</translation>
+    </message>
+    <message>
+        <source>ふり返る(&amp;V)</source>
+        <translation>Re&amp;view</translation>
+    </message>
+    <message>
+        <source>練習(&amp;P)</source>
+        <translation>&amp;Practice</translation>
+    </message>
+    <message>
+        <source>番号で配る(&amp;N)…</source>
+        <translation>Deal by &amp;Number…</translation>
+    </message>
+    <message>
+        <source>同じ配りでもう一度(&amp;A)</source>
+        <translation>The Same Deal &amp;Again</translation>
+    </message>
+    <message>
+        <source>今日の配り(&amp;T)</source>
+        <translation>&amp;Today's Deal</translation>
+    </message>
+    <message>
+        <source>ふり返り(&amp;R)…</source>
+        <translation>&amp;Review This Game…</translation>
+    </message>
+    <message>
+        <source>最近のゲームをふり返る(&amp;G)…</source>
+        <translation>Review a Recent &amp;Game…</translation>
+    </message>
+    <message>
+        <source>リプレイ記録をコピー(&amp;C)</source>
+        <translation>&amp;Copy the Game Record</translation>
+    </message>
+    <message>
+        <source>リプレイ記録を貼り付けて開く(&amp;P)</source>
+        <translation>Open a Game Record from the Clip&amp;board</translation>
+    </message>
+    <message>
+        <source>リプレイ記録をファイルから開く(&amp;O)…</source>
+        <translation>&amp;Open a Game Record File…</translation>
+    </message>
+    <message>
+        <source>番号で配る</source>
+        <translation>Deal by Number</translation>
+    </message>
+    <message>
+        <source>配りの番号 (0 から 4294967295):</source>
+        <translation>Deal number (0 to 4294967295):</translation>
+    </message>
+    <message>
+        <source>配りの番号は 0 から 4294967295 までの数です。</source>
+        <translation>A deal number is a whole number from 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>リプレイ記録を開く</source>
+        <translation>Open a Game Record</translation>
+    </message>
+    <message>
+        <source>このファイルは読めません。</source>
+        <translation>This file cannot be read.</translation>
+    </message>
+    <message>
+        <source>このリプレイ記録は使えません:</source>
+        <translation>This game record cannot be used:</translation>
+    </message>
+    <message>
+        <source>最近のゲーム</source>
+        <translation>Recent Games</translation>
+    </message>
+    <message>
+        <source>まだ記録がありません。</source>
+        <translation>No game has been kept yet.</translation>
+    </message>
+    <message>
+        <source>%1点</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>途中</source>
+        <translation>unfinished</translation>
+    </message>
+    <message>
+        <source>%1  配り %2  %3%4</source>
+        <translation>%1  deal %2  %3%4</translation>
+    </message>
+    <message>
+        <source> (練習)</source>
+        <translation> (practice)</translation>
+    </message>
+    <message>
+        <source>ふり返るゲーム(&amp;G):</source>
+        <translation>&amp;Game to review:</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Select Field</source>
@@ -192,6 +295,193 @@
         <source>Winner：%1!!</source>
         <extracomment>%1 is the winner, or the winners joined by &quot; &amp; &quot;: You &amp; Com3.</extracomment>
         <translation>Winner: %1!!</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>%1 を取っておく</source>
+        <translation>Keep the %1</translation>
+    </message>
+    <message>
+        <source>山札から引く</source>
+        <translation>Draw from the pool</translation>
+    </message>
+    <message>
+        <source>Treat Me!</source>
+        <translation>Treat Me!</translation>
+    </message>
+    <message>
+        <source>%1 を場に出す</source>
+        <translation>Place a %1 on the Field</translation>
+    </message>
+    <message>
+        <source>場に %1・%2・%3 を残す</source>
+        <translation>Keep %1, %2 and %3 on the Field</translation>
+    </message>
+    <message>
+        <source>ターゲット %1、%2</source>
+        <translation>Target %1, %2</translation>
+    </message>
+    <message>
+        <source>一択</source>
+        <translation>forced</translation>
+    </message>
+    <message>
+        <source>良い手</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>不正確</source>
+        <translation>inaccuracy</translation>
+    </message>
+    <message>
+        <source>ミス</source>
+        <translation>mistake</translation>
+    </message>
+    <message>
+        <source>大悪手</source>
+        <translation>blunder</translation>
+    </message>
+    <message>
+        <source>負け</source>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>単独勝利</source>
+        <translation>won alone</translation>
+    </message>
+    <message>
+        <source>同点勝利</source>
+        <translation>won, tied</translation>
+    </message>
+    <message>
+        <source>%1点 (%2)</source>
+        <translation>%1 points (%2)</translation>
+    </message>
+    <message>
+        <source>ふり返り: 配り %1</source>
+        <translation>Review: deal %1</translation>
+    </message>
+    <message>
+        <source>採点中 %v / %m</source>
+        <translation>Grading %v of %m</translation>
+    </message>
+    <message>
+        <source>採点の進み具合</source>
+        <translation>Grading progress</translation>
+    </message>
+    <message>
+        <source>高くついた手:</source>
+        <translation>Costliest decisions:</translation>
+    </message>
+    <message>
+        <source>手順</source>
+        <translation>Steps</translation>
+    </message>
+    <message>
+        <source>終局</source>
+        <translation>The game's end</translation>
+    </message>
+    <message>
+        <source>この手の採点</source>
+        <translation>Grade of this decision</translation>
+    </message>
+    <message>
+        <source>この手までのできごと</source>
+        <translation>What happened before this decision</translation>
+    </message>
+    <message>
+        <source>全部の札を見せる (後知恵)(&amp;H)</source>
+        <translation>Show all cards (&amp;hindsight)</translation>
+    </message>
+    <message>
+        <source>手順(&amp;S):</source>
+        <translation>&amp;Steps:</translation>
+    </message>
+    <message>
+        <source>できごと:</source>
+        <translation>What happened:</translation>
+    </message>
+    <message>
+        <source>勝てた？(&amp;W)</source>
+        <translation>Could I have &amp;won?</translation>
+    </message>
+    <message>
+        <source>ここからやり直す(&amp;T)</source>
+        <translation>Re&amp;try from here</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>あなた: %1 / 同じ配りでエンジン: %2</source>
+        <translation>You: %1 / the engine in your seat, same deal: %2</translation>
+    </message>
+    <message>
+        <source>%1 手を採点しています…</source>
+        <translation>Grading %1 decisions…</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;%1: %2手目 (%3, -%4)</source>
+        <translation>&amp;%1: decision %2 (%3, -%4)</translation>
+    </message>
+    <message>
+        <source>%1 手: 失った単独勝利の見込み 合計 %2 — 大悪手 %3、ミス %4、不正確 %5。採点はその時あなたに見えていたものだけによります。</source>
+        <translation>%1 decisions: %2 of the chances to win alone given up in all — %3 blunders, %4 mistakes, %5 inaccuracies. Each is graded only on what you could see at that moment.</translation>
+    </message>
+    <message>
+        <source>終局: %1</source>
+        <translation>The game's end: %1</translation>
+    </message>
+    <message>
+        <source>このゲームは途中で終わりました。</source>
+        <translation>This game was left before its end.</translation>
+    </message>
+    <message>
+        <source>%1 — 採点中…</source>
+        <translation>%1 — grading…</translation>
+    </message>
+    <message>
+        <source>%1 — ほかに手はありませんでした。</source>
+        <translation>%1 — there was no other move.</translation>
+    </message>
+    <message>
+        <source>%1 — %2
+この手のあと単独で勝てる見込み %3、最善手 (%4) なら %5: %6 失いました。</source>
+        <translation>%1 — %2
+Chance to win alone after this move %3; after the best move (%4) %5: %6 given up.</translation>
+    </message>
+    <message>
+        <source>
+(%1 通りの見えない札の配り方を、その時見えていたことだけから作って比べました。)</source>
+        <translation>
+(Compared over %1 ways the hidden cards could lie, made only from what you could see then.)</translation>
+    </message>
+    <message>
+        <source>Com%1: %2</source>
+        <translation>Com%1: %2</translation>
+    </message>
+    <message>
+        <source>後知恵 (その時は見えなかった札): 取っておいた札 %1。山札の次の札 %2。</source>
+        <translation>Hindsight (cards you could not see then): keep cards %1. Next in the pool: %2.</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>エンジンが同じ配りをあなたの席で打っています…</source>
+        <translation>The engine is playing the same deal in your seat…</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "qt/Desktop.h"
 
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMenuBar>
 #include <variant>
 
@@ -89,6 +90,7 @@ void Desktop::AddMenus() {
 
 void Desktop::OpenStatistics() {
     StatisticsDialog dialog(statistics_, &window_);
+    if (extra_ && dialog.layout() != nullptr) dialog.layout()->addWidget(extra_(&dialog));
     dialog.exec();
 }
 

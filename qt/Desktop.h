@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QDialog>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <functional>
 
 #include "game/Game.h"
 #include "qt/DataFiles.h"
@@ -39,6 +41,8 @@ public:
     bool Resume();
 
     void OpenStatistics();
+    // What the statistics window shows below its figures besides (the games kept).
+    void SetStatisticsExtra(std::function<QWidget*(QDialog*)> extra) { extra_ = std::move(extra); }
     void OpenSettings();
     void OpenRules();
     // The key M: the sound effects off, or on again; remembered.
@@ -65,6 +69,7 @@ private:
     QPointer<QMenu> help_;
     QPointer<QAction> soundAction_;
     SoundBoard sound_;
+    std::function<QWidget*(QDialog*)> extra_;
 };
 
 }  // namespace nibble

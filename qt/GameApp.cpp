@@ -29,11 +29,16 @@ GameApp::GameApp(int& argc, char** argv)
       game_(held_, rng_),
       window_(game_),
       desktop_(game_, window_, instance_.Holds() ? folder_ : QString()),
-      advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }) {
+      advisor_(game_, window_, [this] { desktop_.Statistics().MarkHelped(); }),
+      lookBack_(game_, window_, desktop_.Statistics(), instance_.Holds() ? folder_ : QString(),
+                desktop_.Notices()) {
     host_.SetDialogParent(&window_);
     held_.SetHold([this] { return window_.News().HoldMs(); });
     desktop_.AddMenus();
     advisor_.AddMenuItems(desktop_.HelpMenu());
+    lookBack_.AddMenu(desktop_.HelpMenu());
+    desktop_.SetStatisticsExtra(
+        [this](QDialog* dialog) { return lookBack_.KeptGamesList(dialog); });
     instance_.OnAnotherStart([this] {
         window_.setWindowState((window_.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
         window_.show();
@@ -63,7 +68,7 @@ void GameApp::Open() {
     window_.show();
     game_.Form_Load();
     // The game left unfinished comes back as it was; otherwise the title, as always.
-    desktop_.Resume();
+    if (desktop_.Resume()) lookBack_.Resumed();
 }
 
 }  // namespace nibble

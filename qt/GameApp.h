@@ -10,6 +10,7 @@
 #include "qt/Desktop.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
+#include "qt/LookBack.h"
 #include "qt/QtHost.h"
 #include "qt/SingleInstance.h"
 
@@ -35,6 +36,7 @@ public:
     Form1& Window() { return window_; }
     Desktop& Around() { return desktop_; }
     Advisor& Help() { return advisor_; }
+    LookBack& Back() { return lookBack_; }
 
 private:
     // Names the application and maps its fonts before any widget exists.
@@ -52,8 +54,9 @@ private:
     HeldHost held_{host_};  // the table waits for the news while a screen reader listens
     Game game_;
     Form1 window_;
-    Desktop desktop_;  // settings, statistics and their menus
-    Advisor advisor_;  // the engine's hint and play for me
+    Desktop desktop_;    // settings, statistics and their menus
+    Advisor advisor_;    // the engine's hint and play for me
+    LookBack lookBack_;  // deals by number, the game records and the review
 };
 
 }  // namespace nibble

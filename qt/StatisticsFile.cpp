@@ -37,6 +37,18 @@ void StatisticsFile::MarkHelped() {
     Write();
 }
 
+void StatisticsFile::MarkPractice() {
+    if (!statistics_.current.playing || statistics_.current.practice) return;
+    statistics_.MarkPractice();
+    Write();
+}
+
+void StatisticsFile::StartPractice() {
+    statistics_.StartGame();
+    statistics_.MarkPractice();
+    Write();
+}
+
 void StatisticsFile::Reset() {
     statistics_.Reset();
     Write();

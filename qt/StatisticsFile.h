@@ -24,6 +24,10 @@ public:
     // The player took a hint or the computer's help in the game under way: it
     // counts among the helped games from now on.
     void MarkHelped();
+    // The game under way is practice (a chosen deal, a replay or a retry).
+    void MarkPractice();
+    // A practice game starts that was not dealt: a retry from a rest of a record.
+    void StartPractice();
     // Counting starts afresh, the game under way kept, and the file says so at once.
     void Reset();
     // Writes the statistics now; false when they could not be written.

@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+#include "qt/LookBack.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <variant>
+
+#include "qt/Form1.h"
+#include "qt/ReviewWindow.h"
+#include "qt/StatisticsFile.h"
+#include "save/RecordReplay.h"
+
+namespace nibble {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("LookBack", text); }
+
+}  // namespace
+
+LookBack::LookBack(Game& game, Form1& window, StatisticsFile& statistics, const QString& folder,
+                   FileNotices& notices)
+    : game_(game), window_(window), statistics_(statistics), records_(folder, notices) {
+    window_.Listeners().Add(this);
+}
+
+LookBack::~LookBack() = default;
+
+void LookBack::AddMenu(QMenu* before) {
+    auto* menu = new QMenu(Tr("練習(&P)"), &window_);
+    if (before != nullptr)
+        window_.menuBar()->insertMenu(before->menuAction(), menu);
+    else
+        window_.menuBar()->addMenu(menu);
+    menu->addAction(Tr("番号で配る(&N)…"), this, [this] { AskDealNumber(); });
+    menu->addAction(Tr("同じ配りでもう一度(&A)"), this, [this] {
+        if (const auto record = records_.Latest()) DealNumber(record->deal);
+    });
+    menu->addAction(Tr("今日の配り(&T)"), this, [this] { DealNumber(TodaysDeal()); });
+    menu->addSeparator();
+    QAction* review = menu->addAction(Tr("ふり返り(&R)…"), this, [this] {
+        if (const auto record = records_.Latest()) Review(*record);
+    });
+    review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    menu->addAction(Tr("最近のゲームをふり返る(&G)…"), this, [this] { ChooseKeptGame(); });
+    menu->addAction(Tr("リプレイ記録をコピー(&C)"), this, [this] { CopyRecord(); });
+    menu->addAction(Tr("リプレイ記録を貼り付けて開く(&P)"), this, [this] { PasteRecord(); });
+    menu->addAction(Tr("リプレイ記録をファイルから開く(&O)…"), this, [this] { OpenRecordFile(); });
+}
+
+uint32_t LookBack::TodaysDeal() {
+    const QDate today = QDate::currentDate();
+    return static_cast<uint32_t>(today.year() * 10000 + today.month() * 100 + today.day());
+}
+
+void LookBack::DealNumber(uint32_t number) {
+    if (!game_.ChooseNextDeal(number)) return;
+    records_.NextIsPractice();
+    // As if the player chose the title and started a game from it.
+    game_.Menu_Click(0);
+    game_.Click(game_.Screen().cmdStart);
+}
+
+void LookBack::AskDealNumber() {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(&window_, Tr("番号で配る"), Tr("配りの番号 (0 から 4294967295):"),
+                              QLineEdit::Normal, QString::number(game_.Deal().number), &ok);
+    if (!ok) return;
+    const qulonglong number = text.trimmed().toULongLong(&ok);
+    if (!ok || number > 0xFFFFFFFFull) {
+        QMessageBox::information(&window_, Tr("番号で配る"),
+                                 Tr("配りの番号は 0 から 4294967295 までの数です。"));
+        return;
+    }
+    DealNumber(static_cast<uint32_t>(number));
+}
+
+void LookBack::CopyRecord() {
+    const auto record = records_.Latest();
+    if (!record) return;
+    QApplication::clipboard()->setText(QString::fromStdString(RecordLine(*record)));
+}
+
+void LookBack::PasteRecord() { OpenRecord(QApplication::clipboard()->text()); }
+
+void LookBack::OpenRecordFile() {
+    const QString path = QFileDialog::getOpenFileName(&window_, Tr("リプレイ記録を開く"));
+    if (path.isEmpty()) return;
+    QByteArray bytes;
+    if (!ReadWhole(path, &bytes) || bytes.size() > (1 << 20)) {
+        QMessageBox::information(&window_, Tr("リプレイ記録を開く"),
+                                 Tr("このファイルは読めません。"));
+        return;
+    }
+    OpenRecord(QString::fromUtf8(bytes));
+}
+
+void LookBack::OpenRecord(const QString& text) {
+    const RecordReading read = ReadRecordLine(text.toStdString());
+    std::string refusal = read.refusal;
+    if (read.record) refusal = ReplayRecord(*read.record, {.keepRests = false}).refusal;
+    if (!refusal.empty()) {
+        // The reason is the replay's own words: they name the move and the rest.
+        QMessageBox::information(&window_, Tr("リプレイ記録を開く"),
+                                 Tr("このリプレイ記録は使えません:") + QStringLiteral("\n") +
+                                     QString::fromStdString(refusal));
+        return;
+    }
+    Review(*read.record);
+}
+
+void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
+    const RecordReplay replay = ReplayRecord(record);
+    if (!replay.refusal.empty() || moves >= replay.rests.size()) return;
+    // The game on the table is left, and a new one starts at that rest, as a
+    // resumed game does.
+    game_.Menu_Click(0);
+    if (!game_.Restore(replay.rests[moves])) return;
+    statistics_.StartPractice();
+    window_.News().Resumed();
+    GameRecord sofar = record;
+    sofar.moves.resize(moves);
+    records_.RestoredAt(sofar, game_.State(), true);
+    window_.Table().SyncWithBoard();
+}
+
+void LookBack::Review(const GameRecord& record) {
+    if (review_ != nullptr) review_->close();
+    review_ = new ReviewWindow(
+        record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_);
+    review_->show();
+}
+
+QStringList LookBack::KeptGameNames() const {
+    const auto& games = records_.Data().games;
+    QStringList items;
+    // The newest first.
+    for (auto it = games.rbegin(); it != games.rend(); ++it) {
+        const QString when = QString::fromStdString(it->when).replace(QLatin1Char('T'), ' ');
+        const QString end =
+            it->record.scores ? Tr("%1点").arg((*it->record.scores)[0]) : Tr("途中");
+        items << Tr("%1  配り %2  %3%4")
+                     .arg(when)
+                     .arg(it->record.deal)
+                     .arg(end, it->practice ? Tr(" (練習)") : QString());
+    }
+    return items;
+}
+
+QWidget* LookBack::KeptGamesList(QDialog* dialog) {
+    auto* box = new QGroupBox(Tr("最近のゲーム(&G)"), dialog);
+    auto* list = new QListWidget(box);
+    list->addItems(KeptGameNames());
+    list->setAccessibleName(Tr("最近のゲーム"));
+    list->setMaximumHeight(120);
+    auto* review = new QPushButton(Tr("ふり返る(&V)"), box);
+    review->setEnabled(list->count() > 0);
+    auto* layout = new QHBoxLayout(box);
+    layout->addWidget(list, 1);
+    layout->addWidget(review, 0, Qt::AlignTop);
+    const auto open = [this, list, dialog] {
+        const int row = list->currentRow() < 0 ? 0 : list->currentRow();
+        const auto& games = records_.Data().games;
+        if (row >= static_cast<int>(games.size())) return;
+        const GameRecord record = games[games.size() - 1 - static_cast<std::size_t>(row)].record;
+        dialog->accept();
+        Review(record);
+    };
+    connect(review, &QPushButton::clicked, box, open);
+    connect(list, &QListWidget::itemActivated, box, open);
+    return box;
+}
+
+void LookBack::ChooseKeptGame() {
+    const auto& games = records_.Data().games;
+    if (games.empty()) {
+        QMessageBox::information(&window_, Tr("最近のゲーム"), Tr("まだ記録がありません。"));
+        return;
+    }
+    const QStringList items = KeptGameNames();
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(&window_, Tr("最近のゲーム"),
+                                                 Tr("ふり返るゲーム(&G):"), items, 0, false, &ok);
+    if (!ok) return;
+    const auto at = items.indexOf(chosen);
+    if (at < 0) return;
+    Review(games[games.size() - 1 - static_cast<std::size_t>(at)].record);
+}
+
+void LookBack::Tell(const Fact& fact) {
+    records_.Tell(fact);
+    // The statistics heard of the new game first: it counts as practice from its start.
+    if (std::holds_alternative<fact::DealBegun>(fact) && records_.Practice())
+        statistics_.MarkPractice();
+}
+
+}  // namespace nibble

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "game/Game.h"
+#include "qt/RecordsFile.h"
+
+class QDialog;
+class QMenu;
+class QWidget;
+
+namespace nibble {
+
+class Form1;
+class StatisticsFile;
+class ReviewWindow;
+
+// Looking back at games: deals by number (chosen, the same again, today's),
+// the game record on the clipboard or from a file, and the review of a game.
+// A game dealt from a chosen number, a replay or a retry counts as practice.
+class LookBack : public QObject, public GameEvents {
+public:
+    LookBack(Game& game, Form1& window, StatisticsFile& statistics, const QString& folder,
+             FileNotices& notices);
+    ~LookBack() override;
+
+    // Adds the menu "練習" before `before` ("ヘルプ"), or last.
+    void AddMenu(QMenu* before);
+
+    // The game was resumed at start: its record goes on.
+    void Resumed() { records_.Resumed(game_.State()); }
+
+    RecordsFile& Records() { return records_; }
+
+    // A new game dealt from `number`, counted as practice.
+    void DealNumber(uint32_t number);
+    // The number of today's deal: the local date written as YYYYMMDD, the same
+    // for every player that day.
+    static uint32_t TodaysDeal();
+
+    void AskDealNumber();
+    void CopyRecord();
+    void PasteRecord();
+    void OpenRecordFile();
+    // Opens `text` as a record: refused with the reason, or reviewed.
+    void OpenRecord(const QString& text);
+    // The review of `record`, in a window of its own.
+    void Review(const GameRecord& record);
+    // Lets the player choose one of the games kept and reviews it.
+    void ChooseKeptGame();
+    // The games kept as a list, newest first, with "Review" for the one chosen,
+    // for the statistics window `dialog`.
+    QWidget* KeptGamesList(QDialog* dialog);
+    QStringList KeptGameNames() const;
+    // A new game at `rest` of the record, counted as practice.
+    void RetryAt(const GameRecord& record, std::size_t moves);
+
+    void Tell(const Fact& fact) override;
+    void Rested() override { records_.Rested(); }
+
+private:
+    Game& game_;
+    Form1& window_;
+    StatisticsFile& statistics_;
+    RecordsFile records_;
+    QPointer<ReviewWindow> review_;
+};
+
+}  // namespace nibble

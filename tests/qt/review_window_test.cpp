@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "host/VirtualHost.h"
+#include "model/Random.h"
+#include "qt/Desktop.h"
+#include "qt/Form1.h"
+#include "qt/LookBack.h"
+#include "qt/ReviewWindow.h"
+#include "save/RecordReplay.h"
+#include "tools/sim/Autoplayer.h"
+
+namespace nibble {
+namespace {
+
+// The window with its menus and the records, on a game dealt by number.
+struct PracticeTable {
+    explicit PracticeTable(const QString& folder)
+        : game(host, rng),
+          window(game),
+          desktop(game, window, folder),
+          back(game, window, desktop.Statistics(), folder, desktop.Notices()) {
+        desktop.Notices().RecordOnly(true);
+        desktop.AddMenus();
+        back.AddMenu(desktop.HelpMenu());
+        game.Form_Load();
+    }
+    void PlayToEnd() {
+        Autoplayer player(game);
+        while (game.State().phase != PhaseGameOver) player.Step();
+    }
+    VirtualHost host;
+    ClockRandom rng;
+    Game game;
+    Form1 window;
+    Desktop desktop;
+    LookBack back;
+};
+
+TEST(LookBack, AChosenDealIsPracticeAndKeptAsARecordThatReplays) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    t.back.DealNumber(123456789);
+    EXPECT_EQ(t.game.Deal().number, 123456789u);
+    EXPECT_EQ(t.desktop.Statistics().Data().practice.started, 1);
+    EXPECT_EQ(t.desktop.Statistics().Data().plain.started, 0);
+    t.PlayToEnd();
+    ASSERT_FALSE(t.back.Records().Data().games.empty());
+    const KeptGame& kept = t.back.Records().Data().games.back();
+    EXPECT_TRUE(kept.practice);
+    EXPECT_EQ(kept.record.deal, 123456789u);
+    EXPECT_TRUE(ReplayRecord(kept.record, {.keepRests = false}).refusal.empty());
+    EXPECT_EQ(t.desktop.Statistics().Data().practice.finished, 1);
+
+    // The same deal again deals the same hands.
+    const auto firstRows = ReplayRecord(kept.record).rests.front().state.cardCount;
+    t.back.DealNumber(kept.record.deal);
+    EXPECT_EQ(t.game.State().cardCount, firstRows);
+
+    // Kept in the folder: a new window reads them back.
+    PracticeTable again(dir.path());
+    EXPECT_EQ(again.back.Records().Data().games.back().record, kept.record);
+
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(LookBack::TodaysDeal(),
+              static_cast<uint32_t>(today.year() * 10000 + today.month() * 100 + today.day()));
+}
+
+TEST(LookBack, RetryStartsAPracticeGameAtTheRestChosen) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    t.game.Click(t.game.Screen().cmdStart);
+    t.PlayToEnd();
+    const GameRecord record = t.back.Records().Data().games.back().record;
+    const RecordReplay replay = ReplayRecord(record);
+    t.back.RetryAt(record, 5);
+    EXPECT_EQ(t.game.State(), replay.rests[5].state);
+    EXPECT_TRUE(t.game.AtRest());
+    EXPECT_TRUE(t.desktop.Statistics().Data().current.practice);
+    ASSERT_TRUE(t.back.Records().Current());
+    EXPECT_EQ(t.back.Records().Current()->moves.size(), 5u);
+}
+
+TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
+    VirtualHost host;
+    ClockRandom rng;
+    rng.ChooseNextDeal(2026);
+    Game game(host, rng);
+    GameRecord record;
+    GameRecorder recorder([&](const GameRecord& kept) { record = kept; });
+    game.SetEvents(&recorder);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    Autoplayer player(game);
+    while (game.State().phase != PhaseGameOver) player.Step();
+    ASSERT_FALSE(record.moves.empty());
+
+    std::optional<std::size_t> retried;
+    QPointer<ReviewWindow> w =
+        new ReviewWindow(record, [&](const GameRecord&, std::size_t at) { retried = at; }, nullptr,
+                         {.samples = 8, .seed = 1, .threads = 1});
+    w->show();
+    EXPECT_EQ(w->Steps().count(), static_cast<int>(record.moves.size()) + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Graded(); }, 60000));
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < record.moves.size(); ++i) {
+        ASSERT_TRUE(w->Grades()[i]);
+        EXPECT_EQ(w->Grades()[i]->made, record.moves[i]);
+    }
+    // The first costliest decision is a button with Alt+1 that selects it.
+    std::vector<strategy::GradedDecision> all;
+    for (const auto& g : w->Grades()) all.push_back(*g);
+    const auto order = strategy::Costliest(all);
+    if (!order.empty()) {
+        QTest::keyClick(w, Qt::Key_1, Qt::AltModifier);
+        EXPECT_EQ(w->Steps().currentRow(), static_cast<int>(order.front()));
+    }
+    w->Steps().setCurrentRow(3);
+    auto* retry = w->findChild<QPushButton*>(QString(), Qt::FindChildrenRecursively);
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().contains(QStringLiteral("やり直す")) || b->text().contains("Retry"))
+            retry = b;
+    ASSERT_NE(retry, nullptr);
+    retry->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(retried, 3u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+}  // namespace
+}  // namespace nibble
