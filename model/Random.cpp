@@ -85,9 +85,15 @@ bool FixedRandom::RestoreState(const RandomState& state) {
     return true;
 }
 
-float SeededRandom::NextUniform() {
-    // 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+namespace {
+// 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
+float UniformOf(uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+}  // namespace
+
+float SeededRandom::NextUniform() { return UniformOf(engine_()); }
+
+void SeededRandom::NextUniforms(std::span<float> values) {
+    for (float& u : values) u = UniformOf(engine_());
 }
 
 ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
@@ -134,14 +140,18 @@ namespace {
 // way; a cursor finds them without scanning, even for long ticket lists.
 // copy and taken hold n + 1 entries of scratch space.
 void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown,
-               int16_t* copy, bool* taken) {
+               int16_t* copy, bool* taken, float* uniform) {
     std::copy_n(values.begin(), n + 1, copy);
     std::fill_n(taken, n + 1, false);
+    // The pass's values drawn at once, in the order its RandomInt calls take them.
+    rng.NextUniforms({uniform, static_cast<std::size_t>(n) + 1});
     int highestFree = n;
     int lowestFree = 0;
     // A wide counter: with n = 32767 a 16-bit one could never pass n.
     for (int i = 0; i <= n; ++i) {
-        int r = RandomInt(rng, static_cast<int16_t>(i), n);
+        // RandomInt(i, n): the sum is never negative, so truncating is flooring.
+        int r = static_cast<int>(static_cast<double>(n - i + 1) * static_cast<double>(uniform[i]) +
+                                 static_cast<double>(i));
         if (taken[r]) {
             if (probeDown) {
                 while (taken[highestFree]) --highestFree;
@@ -167,18 +177,23 @@ void ShuffleArray(RandomSource& rng, std::span<int16_t> values, int16_t n) {
     const int entries = n + 1;
     std::array<int16_t, kStackEntries> copyOnStack;
     std::array<bool, kStackEntries> takenOnStack;
+    std::array<float, kStackEntries> uniformOnStack;
     std::unique_ptr<int16_t[]> copyOnHeap;
     std::unique_ptr<bool[]> takenOnHeap;
+    std::unique_ptr<float[]> uniformOnHeap;
     int16_t* copy = copyOnStack.data();
     bool* taken = takenOnStack.data();
+    float* uniform = uniformOnStack.data();
     if (entries > kStackEntries) {
         copyOnHeap = std::make_unique<int16_t[]>(static_cast<std::size_t>(entries));
         takenOnHeap = std::make_unique<bool[]>(static_cast<std::size_t>(entries));
+        uniformOnHeap = std::make_unique<float[]>(static_cast<std::size_t>(entries));
         copy = copyOnHeap.get();
         taken = takenOnHeap.get();
+        uniform = uniformOnHeap.get();
     }
-    PlacePass(rng, values, n, /*probeDown=*/true, copy, taken);
-    PlacePass(rng, values, n, /*probeDown=*/false, copy, taken);
+    PlacePass(rng, values, n, /*probeDown=*/true, copy, taken, uniform);
+    PlacePass(rng, values, n, /*probeDown=*/false, copy, taken, uniform);
 }
 
 }  // namespace nibble
