@@ -150,8 +150,14 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     }
     std::vector<std::size_t> order(moves.size());
     for (std::size_t m = 0; m < order.size(); ++m) order[m] = m;
+    // Ranked by the share of games won alone, the figure the hint shows, so the
+    // move it suggests never reads worse than the one it names beside it; moves
+    // that won alone equally often are told apart by the shared wins and margins.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return d.moves[a].value > d.moves[b].value;
+        const RatedMove& x = d.moves[a];
+        const RatedMove& y = d.moves[b];
+        if (x.soleWins != y.soleWins) return x.soleWins > y.soleWins;
+        return x.value > y.value;
     });
     d.best = d.moves[order[0]].move;
     d.bestWins = d.moves[order[0]].soleWins;
