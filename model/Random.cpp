@@ -85,9 +85,15 @@ bool FixedRandom::RestoreState(const RandomState& state) {
     return true;
 }
 
-float SeededRandom::NextUniform() {
-    // 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
-    return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+namespace {
+// 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
+float UniformOf(uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+}  // namespace
+
+float SeededRandom::NextUniform() { return UniformOf(engine_()); }
+
+void SeededRandom::NextUniforms(std::span<float> values) {
+    for (float& u : values) u = UniformOf(engine_());
 }
 
 ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
@@ -128,57 +134,77 @@ int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
 
 namespace {
 
+// The scratch space of a shuffle of n + 1 entries: the stack holds the deck and
+// the usual ticket lists; only the lists of a very long game need the heap.
+class ShuffleScratch {
+public:
+    explicit ShuffleScratch(int entries) {
+        if (entries > kStackEntries) {
+            heapCopy_ = std::make_unique<int16_t[]>(static_cast<std::size_t>(entries));
+            heapTaken_ = std::make_unique<bool[]>(static_cast<std::size_t>(entries) + 2);
+            heapUniform_ = std::make_unique<float[]>(static_cast<std::size_t>(entries));
+            heapSlot_ = std::make_unique<int[]>(static_cast<std::size_t>(entries));
+            copy = heapCopy_.get();
+            taken = heapTaken_.get();
+            uniform = heapUniform_.get();
+            slot = heapSlot_.get();
+        }
+    }
+    static constexpr int kStackEntries = 512;
+    std::array<int16_t, kStackEntries> stackCopy_;
+    std::array<bool, kStackEntries + 2> stackTaken_;
+    std::array<float, kStackEntries> stackUniform_;
+    std::array<int, kStackEntries> stackSlot_;
+    std::unique_ptr<int16_t[]> heapCopy_;
+    std::unique_ptr<bool[]> heapTaken_;
+    std::unique_ptr<float[]> heapUniform_;
+    std::unique_ptr<int[]> heapSlot_;
+    int16_t* copy = stackCopy_.data();
+    bool* taken = stackTaken_.data();  // n + 3 entries: a free one each side of slots 0..n
+    float* uniform = stackUniform_.data();
+    int* slot = stackSlot_.data();
+};
+
 // One pass: element i goes to a random slot among i..n, or when that slot is
 // taken, to the highest free slot (pass 1) or the lowest free slot (pass 2).
 // Slots are only ever taken, so the highest and lowest free slots move one
-// way; a cursor finds them without scanning, even for long ticket lists.
-// copy and taken hold n + 1 entries of scratch space.
-void PlacePass(RandomSource& rng, std::span<int16_t> values, int16_t n, bool probeDown,
-               int16_t* copy, bool* taken) {
-    std::copy_n(values.begin(), n + 1, copy);
-    std::fill_n(taken, n + 1, false);
-    int highestFree = n;
-    int lowestFree = 0;
+// way; a cursor kept on them finds them without scanning, even for long
+// ticket lists, and stops at the free entry beyond either end.
+template <bool kProbeDown>
+void PlacePass(RandomSource& rng, std::span<int16_t> values, int n, ShuffleScratch& s) {
+    // The pass's values drawn at once, in the order its RandomInt calls take them,
+    // and each RandomInt(i, n) worked out: the sum is never negative, so
+    // truncating is flooring.
+    rng.NextUniforms({s.uniform, static_cast<std::size_t>(n) + 1});
+    for (int i = 0; i <= n; ++i)
+        s.slot[i] =
+            static_cast<int>(static_cast<double>(n - i + 1) * static_cast<double>(s.uniform[i]) +
+                             static_cast<double>(i));
+    std::copy_n(values.begin(), n + 1, s.copy);
+    std::fill_n(s.taken, n + 3, false);
+    bool* taken = s.taken + 1;
+    int freeSlot = kProbeDown ? n : 0;
     // A wide counter: with n = 32767 a 16-bit one could never pass n.
     for (int i = 0; i <= n; ++i) {
-        int r = RandomInt(rng, static_cast<int16_t>(i), n);
-        if (taken[r]) {
-            if (probeDown) {
-                while (taken[highestFree]) --highestFree;
-                r = highestFree;
-            } else {
-                while (taken[lowestFree]) ++lowestFree;
-                r = lowestFree;
-            }
-        }
+        int r = s.slot[i];
+        r = taken[r] ? freeSlot : r;
         taken[r] = true;
-        values[r] = copy[i];
+        values[r] = s.copy[i];
+        if constexpr (kProbeDown) {
+            while (taken[freeSlot]) --freeSlot;
+        } else {
+            while (taken[freeSlot]) ++freeSlot;
+        }
     }
 }
-
-// The deck and the usual ticket lists fit on the stack; only the lists of a
-// very long game need the heap.
-constexpr int kStackEntries = 512;
 
 }  // namespace
 
 void ShuffleArray(RandomSource& rng, std::span<int16_t> values, int16_t n) {
     if (n < 0) return;
-    const int entries = n + 1;
-    std::array<int16_t, kStackEntries> copyOnStack;
-    std::array<bool, kStackEntries> takenOnStack;
-    std::unique_ptr<int16_t[]> copyOnHeap;
-    std::unique_ptr<bool[]> takenOnHeap;
-    int16_t* copy = copyOnStack.data();
-    bool* taken = takenOnStack.data();
-    if (entries > kStackEntries) {
-        copyOnHeap = std::make_unique<int16_t[]>(static_cast<std::size_t>(entries));
-        takenOnHeap = std::make_unique<bool[]>(static_cast<std::size_t>(entries));
-        copy = copyOnHeap.get();
-        taken = takenOnHeap.get();
-    }
-    PlacePass(rng, values, n, /*probeDown=*/true, copy, taken);
-    PlacePass(rng, values, n, /*probeDown=*/false, copy, taken);
+    ShuffleScratch scratch(n + 1);
+    PlacePass</*kProbeDown=*/true>(rng, values, n, scratch);
+    PlacePass</*kProbeDown=*/false>(rng, values, n, scratch);
 }
 
 }  // namespace nibble

@@ -62,6 +62,11 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual float NextUniform() = 0;
+    // As many values as `values` holds, exactly as that many NextUniform calls
+    // would draw them, and in their order; a source may draw them faster at once.
+    virtual void NextUniforms(std::span<float> values) {
+        for (float& u : values) u = NextUniform();
+    }
     // A new game reseeds from the clock and is dealt from the seed it got;
     // deterministic sources ignore it and deal games with no number.
     virtual DealNumber ReseedFromClock() { return {}; }
@@ -80,6 +85,7 @@ class SeededRandom : public RandomSource {
 public:
     explicit SeededRandom(uint32_t seed) : engine_(seed) {}
     float NextUniform() override;
+    void NextUniforms(std::span<float> values) override;
     RandomState SaveState() const override;
     bool RestoreState(const RandomState& state) override;
 

@@ -5,11 +5,13 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
+#include "model/SplitMix.h"
 #include "rules/Scoring.h"
 #include "strategy/FixedPolicy.h"
 #include "strategy/RolloutPolicy.h"
@@ -25,15 +27,9 @@ RandomState SeededState(uint32_t seed) {
     return state;
 }
 
-uint64_t Mix(uint64_t x) {
-    x += 0x9E3779B97F4A7C15u;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9u;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBu;
-    return x ^ (x >> 31);
-}
-
 uint32_t SeedOf(uint64_t seed, int sample, int use) {
-    return static_cast<uint32_t>(Mix(Mix(seed) ^ Mix(static_cast<uint64_t>(sample) * 4 + use)));
+    return static_cast<uint32_t>(
+        SplitMix(SplitMix(seed) ^ SplitMix(static_cast<uint64_t>(sample) * 4 + use)));
 }
 
 struct Outcome {
@@ -92,44 +88,54 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     const bool budgeted = settings.samples <= 0;
     const auto deadline =
         Clock::now() + std::chrono::microseconds(static_cast<int64_t>(settings.budgetMs * 1000));
-    // Samples are handed out by index; each result has its place, so the sums
-    // below run in index order whatever thread played it.
+    // Samples are handed out by index; each worker keeps the outcomes of the
+    // samples it played beside their indices, and the sums below run in index
+    // order whatever thread played them.
     constexpr int kMaxBudgetSamples = 1 << 16;
     const int cap = budgeted ? kMaxBudgetSamples : settings.samples;
     constexpr int kLeastSamples = 4;
-    std::vector<Outcome> results(static_cast<std::size_t>(cap) * moves.size());
-    std::vector<std::atomic<bool>> played(static_cast<std::size_t>(cap));
+    struct Played {
+        std::vector<int> samples;
+        std::vector<Outcome> outcomes;  // moves.size() for each sample, in its order
+    };
+    const int threads = std::max(1, settings.threads);
+    std::vector<Played> played(static_cast<std::size_t>(threads));
     std::atomic<int> next{0};
     // The table as the human sees it, the same in every sample.
     GameSnapshot table;
     for (const Element& e : view.table.Elements())
         table.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
-    const auto work = [&] {
+    const auto work = [&](Played& mine) {
         Worker w;
         GameSnapshot sample = table;
         for (;;) {
             const int i = next.fetch_add(1);
             if (i >= cap) return;
             if (budgeted && i >= kLeastSamples && Clock::now() >= deadline) return;
+            mine.outcomes.resize(mine.outcomes.size() + moves.size());
             RunSample(w, view, moves, settings.seed, i, sample,
-                      &results[static_cast<std::size_t>(i) * moves.size()]);
-            played[static_cast<std::size_t>(i)].store(true);
+                      &mine.outcomes[mine.outcomes.size() - moves.size()]);
+            mine.samples.push_back(i);
         }
     };
-    const int threads = std::max(1, settings.threads);
     std::vector<std::thread> helpers;
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work, std::ref(played[t]));
+    work(played[0]);
     for (std::thread& t : helpers) t.join();
 
     // Out of budget, a thread may leave an index it took unplayed: the samples
     // counted are those before the first one not played.
+    std::vector<const Outcome*> byIndex(static_cast<std::size_t>(std::min(next.load(), cap)));
+    for (const Played& p : played)
+        for (std::size_t j = 0; j < p.samples.size(); ++j)
+            byIndex[static_cast<std::size_t>(p.samples[j])] = &p.outcomes[j * moves.size()];
     int n = 0;
-    while (n < cap && played[static_cast<std::size_t>(n)].load()) ++n;
+    while (n < static_cast<int>(byIndex.size()) && byIndex[static_cast<std::size_t>(n)] != nullptr)
+        ++n;
     d.samples = n;
     for (int i = 0; i < n; ++i)
         for (std::size_t m = 0; m < moves.size(); ++m) {
-            const Outcome& o = results[static_cast<std::size_t>(i) * moves.size() + m];
+            const Outcome& o = byIndex[static_cast<std::size_t>(i)][m];
             d.moves[m].soleWins += o.sole;
             d.moves[m].sharedWins += o.shared - o.sole;
             d.moves[m].value += std::clamp(o.margin, -10.0f, 10.0f);
@@ -144,8 +150,14 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     }
     std::vector<std::size_t> order(moves.size());
     for (std::size_t m = 0; m < order.size(); ++m) order[m] = m;
+    // Ranked by the share of games won alone, the figure the hint shows, so the
+    // move it suggests never reads worse than the one it names beside it; moves
+    // that won alone equally often are told apart by the shared wins and margins.
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return d.moves[a].value > d.moves[b].value;
+        const RatedMove& x = d.moves[a];
+        const RatedMove& y = d.moves[b];
+        if (x.soleWins != y.soleWins) return x.soleWins > y.soleWins;
+        return x.value > y.value;
     });
     d.best = d.moves[order[0]].move;
     d.bestWins = d.moves[order[0]].soleWins;

@@ -25,11 +25,13 @@ struct RatedMove {
     Move move;
     double soleWins = 0;    // share of the sampled games the human won alone
     double sharedWins = 0;  // share won together with others
-    double value = 0;       // what the engine maximises
+    double value = 0;       // breaks ties of soleWins: shared wins and score margins
 };
 
 // The engine's choice, and why: the best move and the runner-up with the
 // share of sampled games the human wins alone after each, and every move rated.
+// Moves are ranked by that share, so the best never won less often than the
+// runner-up.
 struct Decision {
     Move best;
     Move alternative;

@@ -162,6 +162,39 @@ TEST(EngineTest, ChoosesAMoveTheGameTakes) {
     EXPECT_GT(decisions, 10);
 }
 
+// The hint names the best move and the runner-up with the share of sampled games
+// won alone after each: the suggested move never reads worse than the other one
+// named, nor than any move left unnamed, at any rest of a few games.
+TEST(EngineTest, SuggestedMoveNeverReadsWorseThanTheRunnerUp) {
+    EngineSettings settings;
+    settings.samples = 80;
+    int compared = 0;
+    for (const uint32_t seed : {3u, 8u}) {
+        Table table(seed);
+        while (table.game.State().phase != PhaseGameOver) {
+            const Decision d = Decide(ViewOf(table.game), settings);
+            if (d.moves.size() > 1) {
+                const auto rated = [&](const Move& m) {
+                    return std::ranges::find(d.moves, m, &RatedMove::move)->soleWins;
+                };
+                EXPECT_EQ(d.bestWins, rated(d.best));
+                EXPECT_EQ(d.alternativeWins, rated(d.alternative));
+                EXPECT_NE(d.best, d.alternative);
+                for (const RatedMove& r : d.moves) {
+                    EXPECT_GE(d.bestWins, r.soleWins)
+                        << Describe(d.best) << " / " << Describe(r.move);
+                    if (r.move != d.best) {
+                        EXPECT_GE(d.alternativeWins, r.soleWins);
+                    }
+                }
+                ++compared;
+            }
+            Apply(table.game, d.best);
+        }
+    }
+    EXPECT_GT(compared, 20);
+}
+
 // Unwatched games skip the flights and waits only: the same seed ends every game
 // on the same table as a watched game clicked through the Board.
 TEST(UnwatchedGameTest, EndsEveryGameAsAWatchedGame) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 
+#include "model/SplitMix.h"
 #include "tools/monkey/Chooser.h"
 #include "tools/monkey/Session.h"
 #include "tools/script/ScriptParser.h"
@@ -20,13 +21,6 @@ std::string FaultKind(const std::string& failure) {
     std::string kind = failure.substr(0, failure.find("; "));
     std::erase_if(kind, [](char c) { return c >= '0' && c <= '9'; });
     return kind;
-}
-
-uint64_t Mix(uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
 }
 
 void Add(Stats& total, const Stats& s) {
@@ -88,7 +82,7 @@ std::string Describe(const Repro& repro) {
 
 Recording Record(uint64_t seed, int64_t events, const ExtraCheck& extra) {
     Recording recording;
-    const uint64_t mixed = Mix(seed);
+    const uint64_t mixed = SplitMix(seed);
     recording.gameSeed = static_cast<uint32_t>(mixed >> 32);
     Chooser chooser(mixed, events);
     Session play(recording.gameSeed, extra, &chooser, {});
@@ -99,7 +93,7 @@ Recording Record(uint64_t seed, int64_t events, const ExtraCheck& extra) {
 
 Result Run(const Options& options) {
     Result result;
-    const uint64_t base = Mix(options.seed);
+    const uint64_t base = SplitMix(options.seed);
     int64_t remaining = options.events;
     for (int64_t session = 0; remaining > 0; ++session) {
         Recording recording = Record(base + static_cast<uint64_t>(session),
