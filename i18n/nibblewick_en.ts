@@ -28,6 +28,14 @@
         <translation>The statistics start again from zero.</translation>
     </message>
     <message>
+        <source>ゲームの記録のファイルが壊れているため、読み込めません。</source>
+        <translation>The file of game records is damaged and cannot be read.</translation>
+    </message>
+    <message>
+        <source>これから遊ぶゲームの記録を新しく残します。</source>
+        <translation>The records of the games you play from now on are kept afresh.</translation>
+    </message>
+    <message>
         <source>壊れたファイルはそのまま残し、上書きしません。</source>
         <translation>The damaged file is left as it is and never written over.</translation>
     </message>
@@ -38,10 +46,6 @@
     <message>
         <source>Nibblewickはもう開いています。開いているウィンドウで続けてください。</source>
         <translation>Nibblewick is already open. Please go on in the window that is open.</translation>
-    </message>
-    <message>
-        <source>ゲームのリプレイ記録</source>
-        <translation>game records</translation>
     </message>
 </context>
 <context>

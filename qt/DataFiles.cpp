@@ -63,15 +63,27 @@ void FileNotices::CannotSave(const QString& reason) {
 }
 
 void FileNotices::Unusable(GameFile file, const QString& reason, const QString& movedTo) {
-    const bool saved = file == GameFile::SavedGame;
-    const QString text = saved
-                             ? QCoreApplication::translate(
-                                   "Files", "保存したゲームが壊れているため、続きから遊べません。")
-                             : QCoreApplication::translate(
-                                   "Files", "成績のファイルが壊れているため、読み込めません。");
-    QString next =
-        saved ? QCoreApplication::translate("Files", "タイトル画面から新しいゲームを始められます。")
-              : QCoreApplication::translate("Files", "成績はゼロから数え直します。");
+    QString text;
+    QString next;
+    switch (file) {
+        case GameFile::SavedGame:
+            text = QCoreApplication::translate(
+                "Files", "保存したゲームが壊れているため、続きから遊べません。");
+            next = QCoreApplication::translate("Files",
+                                               "タイトル画面から新しいゲームを始められます。");
+            break;
+        case GameFile::Statistics:
+            text = QCoreApplication::translate("Files",
+                                               "成績のファイルが壊れているため、読み込めません。");
+            next = QCoreApplication::translate("Files", "成績はゼロから数え直します。");
+            break;
+        case GameFile::GameRecords:
+            text = QCoreApplication::translate(
+                "Files", "ゲームの記録のファイルが壊れているため、読み込めません。");
+            next =
+                QCoreApplication::translate("Files", "これから遊ぶゲームの記録を新しく残します。");
+            break;
+    }
     next += QLatin1Char(' ');
     next +=
         movedTo.isEmpty()

@@ -26,8 +26,8 @@ bool ReadWhole(const QString& path, QByteArray* bytes);
 // empty string when it could not be moved.
 QString MoveAside(const QString& path);
 
-// The game's two files, as the player knows them.
-enum class GameFile { SavedGame, Statistics };
+// The game's files, as the player knows them.
+enum class GameFile { SavedGame, Statistics, GameRecords };
 
 // The boxes that tell the player about the game's files, in the player's words
 // and saying what happens next; the technical reason waits under "details".

@@ -28,7 +28,7 @@ RecordsFile::RecordsFile(const QString& folder, FileNotices& notices)
     }
     const QString aside = MoveAside(path_);
     writable_ = !aside.isEmpty();
-    notices_.Unusable(QCoreApplication::translate("Files", "ゲームのリプレイ記録"), refusal, aside);
+    notices_.Unusable(GameFile::GameRecords, refusal, aside);
 }
 
 std::optional<GameRecord> RecordsFile::Latest() const {
