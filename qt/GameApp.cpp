@@ -39,12 +39,13 @@ void GameApp::Open() {
     game_.Form_Load();
     // The game left unfinished comes back as it was; otherwise the title, as always.
     desktop_.Resume();
-    // The statistics wait until the first frame is out and shown (a file that
-    // cannot be used is still said at start, a moment later).
+    // The statistics and the sound wait until the first frame is out and shown
+    // (a file that cannot be used is still said at start, a moment later).
     constexpr int kAfterFirstFrameMs = 200;
     QTimer::singleShot(kAfterFirstFrameMs, &window_, [this] {
         desktop_.Statistics().Read();
         desktop_.Statistics().WriteIfChanged();
+        desktop_.Sounds().Prepare();
     });
 }
 
