@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QTimer>
 
 #include "qt/Fonts.h"
 #include "qt/TableAccessible.h"
@@ -69,6 +70,14 @@ void GameApp::Open() {
     game_.Form_Load();
     // The game left unfinished comes back as it was; otherwise the title, as always.
     if (desktop_.Resume()) lookBack_.Resumed();
+    // The statistics and the sound wait until the first frame is out and shown
+    // (a file that cannot be used is still said at start, a moment later).
+    constexpr int kAfterFirstFrameMs = 200;
+    QTimer::singleShot(kAfterFirstFrameMs, &window_, [this] {
+        desktop_.Statistics().Read();
+        desktop_.Statistics().WriteIfChanged();
+        desktop_.Sounds().Prepare();
+    });
 }
 
 }  // namespace nibble

@@ -71,14 +71,23 @@ void SoundBoard::SetVolume(int percent) {
     if (output_ != nullptr) output_->SetVolume(volume_);
 }
 
-void SoundBoard::Play(Sound sound) {
-    if (!on_) return;
+SoundOutput* SoundBoard::Output() {
     if (!tried_) {
         tried_ = true;
         output_ = makeOutput_();
         if (output_ != nullptr) output_->SetVolume(volume_);
     }
-    if (output_ != nullptr) output_->Play(sound);
+    return output_.get();
+}
+
+void SoundBoard::Prepare() {
+    if (!on_) return;
+    if (SoundOutput* output = Output()) output->Prepare();
+}
+
+void SoundBoard::Play(Sound sound) {
+    if (!on_) return;
+    if (SoundOutput* output = Output()) output->Play(sound);
 }
 
 void SoundBoard::Tell(const Fact& fact) {

@@ -17,7 +17,8 @@ std::optional<Sound> SoundFor(const Fact& fact);
 std::unique_ptr<SoundOutput> LoadSoundPlugin();
 
 // Plays the game's sound effects as the game tells what happens. The player
-// is made on the first effect due with the sound on, never at start.
+// is made when the window has shown its first frame (Prepare) or on the first
+// effect due, with the sound on; never before the first frame.
 class SoundBoard : public GameEvents {
 public:
     using OutputMaker = std::function<std::unique_ptr<SoundOutput>()>;
@@ -28,10 +29,16 @@ public:
     void SetVolume(int percent);
     // Plays `sound` now, if the sound is on.
     void Play(Sound sound);
+    // With the sound on, loads the player and opens the audio output now, in a
+    // quiet moment, rather than with the first effect, which would hold up its
+    // card by a few tens of milliseconds.
+    void Prepare();
 
     void Tell(const Fact& fact) override;
 
 private:
+    SoundOutput* Output();
+
     OutputMaker makeOutput_;
     std::unique_ptr<SoundOutput> output_;
     bool tried_ = false;  // the player was asked for once; null then means no sound at all

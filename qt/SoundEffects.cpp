@@ -111,12 +111,15 @@ public:
         if (sink_ != nullptr) sink_->stop();
     }
 
+    void Prepare() override {
+        if (!OpenOutput()) return;
+        // Nothing to play yet: the stream waits, paused.
+        quietFeeds_ = 0;
+        feed_.start();
+    }
+
     void Play(Sound sound) override {
-        // Without an audio output the game stays silent, and says nothing of it.
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) return;
-        if (sink_ == nullptr || sinkDevice_ != device) Open(device);
-        if (stream_ == nullptr) return;
+        if (!OpenOutput()) return;
         mixer_.Start(static_cast<int>(sound));
         if (sink_->state() == QAudio::SuspendedState) sink_->resume();
         quietFeeds_ = 0;
@@ -132,6 +135,15 @@ public:
     }
 
 private:
+    // True when the stream to the default output is open. Without an audio
+    // output the game stays silent, and says nothing of it.
+    bool OpenOutput() {
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) return false;
+        if (sink_ == nullptr || sinkDevice_ != device) Open(device);
+        return stream_ != nullptr;
+    }
+
     void Open(const QAudioDevice& device) {
         QAudioFormat format;
         format.setSampleRate(kRate);

@@ -15,6 +15,9 @@ inline constexpr int kSoundCount = 8;
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
+    // Opens the way to the audio output now, so that the first effect plays
+    // at once.
+    virtual void Prepare() {}
     virtual void Play(Sound sound) = 0;
     // 0 to 100, as the settings hold it.
     virtual void SetVolume(int percent) = 0;

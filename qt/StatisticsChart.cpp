@@ -93,23 +93,19 @@ void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
         const double y = yAt(score);
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     }
-    const int ticks = std::clamp(games, 2, 10);
-    for (int i = 0; i < ticks; ++i) {
-        const double x = plot.left() + i * plot.width() / static_cast<double>(ticks - 1);
-        p.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    }
+    // A numbered game every `step`, at most ten of them, always on a whole game.
+    const int step = (lastGame - 1 + 8) / 9;
+    for (int game = 1; game <= lastGame; game += step)
+        p.drawLine(QPointF(xAt(game), plot.top()), QPointF(xAt(game), plot.bottom()));
     p.setPen(ink);
     p.drawRect(plot);
     for (int score = 0; score <= top_; score += 10) {
         const QRectF box(plot.left() - 6 - numberWidth, yAt(score) - line / 2.0, numberWidth, line);
         p.drawText(box, Qt::AlignRight | Qt::AlignVCenter, QString::number(score));
     }
-    for (int i = 0; i < ticks; ++i) {
-        const double game = 1 + i * (lastGame - 1) / static_cast<double>(ticks - 1);
-        const double x = plot.left() + i * plot.width() / static_cast<double>(ticks - 1);
-        p.drawText(QRectF(x - 30, plot.bottom() + 4, 60, line), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::number(static_cast<int>(game + 0.5)));
-    }
+    for (int game = 1; game <= lastGame; game += step)
+        p.drawText(QRectF(xAt(game) - 30, plot.bottom() + 4, 60, line),
+                   Qt::AlignHCenter | Qt::AlignTop, QString::number(game));
     p.drawText(QRect(plot.left(), plot.bottom() + 4 + line + 4, plot.width(), line),
                Qt::AlignCenter, QCoreApplication::translate("Statistics", "ゲーム（古い順）"));
     p.save();

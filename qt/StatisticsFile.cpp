@@ -11,7 +11,24 @@ StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
     : path_(folder.isEmpty() ? QString()
                              : QDir(folder).filePath(QStringLiteral("statistics.json"))),
       notices_(notices),
-      recorder_(statistics_, [this] { changed_ = true; }) {
+      recorder_(statistics_, [this] { changed_ = true; }) {}
+
+void StatisticsFile::Front::Tell(const Fact& fact) {
+    if (file_.read_)
+        file_.recorder_.Tell(fact);
+    else
+        file_.untold_.push_back(fact);
+}
+
+void StatisticsFile::Read() {
+    if (read_) return;
+    read_ = true;
+    ReadFile();
+    for (const Fact& fact : untold_) recorder_.Tell(fact);
+    untold_.clear();
+}
+
+void StatisticsFile::ReadFile() {
     QByteArray bytes;
     if (path_.isEmpty() || !QFileInfo::exists(path_)) return;
     QString refusal;
@@ -32,6 +49,7 @@ StatisticsFile::StatisticsFile(const QString& folder, FileNotices& notices)
 }
 
 void StatisticsFile::MarkHelped() {
+    Read();
     if (!statistics_.current.playing || statistics_.current.helped) return;
     statistics_.MarkHelped();
     Write();
@@ -50,11 +68,13 @@ void StatisticsFile::StartPractice() {
 }
 
 void StatisticsFile::Reset() {
+    Read();  // an unusable file is still moved aside, not written over
     statistics_.Reset();
     Write();
 }
 
 bool StatisticsFile::Write() {
+    Read();
     changed_ = false;
     if (path_.isEmpty() || !writable_) return false;
     const QString why =

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 #include "qt/DataFiles.h"
 #include "save/Statistics.h"
@@ -15,12 +16,20 @@ namespace nibble {
 // read is moved aside and said once; counting starts afresh.
 class StatisticsFile {
 public:
-    // Reads `folder`/statistics.json; an empty folder keeps them in memory only.
+    // Keeps them in `folder`/statistics.json, read when they are first needed
+    // (not while the window opens); an empty folder keeps them in memory only.
     StatisticsFile(const QString& folder, FileNotices& notices);
 
-    const Statistics& Data() const { return statistics_; }
-    // Hand this to the game: it records and writes every change.
-    GameEvents& Recorder() { return recorder_; }
+    // Reads the file now if it has not been read yet.
+    void Read();
+
+    const Statistics& Data() {
+        Read();
+        return statistics_;
+    }
+    // Hand this to the game: it records and writes every change. Facts told
+    // before the file is read are kept and recorded once it is.
+    GameEvents& Recorder() { return front_; }
     // The player took a hint or the computer's help in the game under way: it
     // counts among the helped games from now on.
     void MarkHelped();
@@ -40,12 +49,25 @@ public:
     QString Path() const { return path_; }
 
 private:
+    void ReadFile();
+
     QString path_;
     FileNotices& notices_;
     Statistics statistics_;
     StatisticsRecorder recorder_;
-    bool writable_ = true;  // false while an unusable file could not be moved aside
-    bool changed_ = false;  // since the last write
+    class Front : public GameEvents {
+    public:
+        explicit Front(StatisticsFile& file) : file_(file) {}
+        void Tell(const Fact& fact) override;
+
+    private:
+        StatisticsFile& file_;
+    };
+    Front front_{*this};
+    std::vector<Fact> untold_;  // told before the file was read
+    bool writable_ = true;      // false while an unusable file could not be moved aside
+    bool changed_ = false;      // since the last write
+    bool read_ = false;
 };
 
 }  // namespace nibble

@@ -166,6 +166,7 @@ TEST(Desktop, UnusableStatisticsAreMovedAside) {
         broken.write("{\"format\": \"nibblewick-statistics\", \"version\": ");
     }
     DesktopTable t(dir.path());
+    t.desktop.Statistics().Read();  // as the window does once it is shown
     ASSERT_EQ(t.desktop.Notices().Said().size(), 1);
     EXPECT_TRUE(t.desktop.Notices().Said()[0].contains(QStringLiteral("not JSON")));
     const QStringList aside = QDir(dir.path()).entryList({"statistics-unusable-*.json"});

@@ -60,6 +60,11 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_EQ(help[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     EXPECT_TRUE(help[2]->isSeparator());
     EXPECT_EQ(help[3]->text(), (Said{"遊び方", "How to Play"}.Expected()));
+    // "オプション": the sound effects, turned off and on with M.
+    const QList<QAction*> options = menus[1]->menu()->actions();
+    ASSERT_EQ(options.size(), 3);
+    EXPECT_EQ(options[2]->text(), (Said{"効果音(&M)", "So&und effects"}.Expected()));
+    EXPECT_EQ(options[2]->shortcut(), QKeySequence(Qt::Key_M));
     const QList<QAction*> items = menus[0]->menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), (Said{"タイトル", "Title"}.Expected()));

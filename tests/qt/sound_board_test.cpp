@@ -44,8 +44,8 @@ struct HeardSounds : SoundOutput {
     void SetVolume(int percent) override { *volume = percent; }
 };
 
-// The player is made on the first effect due with the sound on, and never
-// while it is off; muted, nothing plays.
+// The player is made once, on the first effect due or when the window prepares
+// it, with the sound on, and never while it is off; muted, nothing plays.
 TEST(SoundBoard, MakesItsPlayerOnlyWhenAnEffectIsDue) {
     std::vector<Sound> played;
     int volume = -1;
@@ -61,6 +61,7 @@ TEST(SoundBoard, MakesItsPlayerOnlyWhenAnEffectIsDue) {
     board.SetOn(false);
     board.Tell(fact::TreatCalled{1});
     board.Tell(fact::ScoresShown{});
+    board.Prepare();
     EXPECT_EQ(made, 0);
     board.SetOn(true);
     board.Tell(fact::ScoresShown{});
