@@ -188,7 +188,9 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     couldWinText_.setWordWrap(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(Tr("手順(&S):"), this));
+    auto* stepsLabel = new QLabel(Tr("手順(&S):"), this);
+    stepsLabel->setBuddy(&steps_);  // Alt+S goes to the steps
+    side->addWidget(stepsLabel);
     side->addWidget(&steps_, 2);
     side->addWidget(&details_);
     side->addWidget(new QLabel(Tr("できごと:"), this));
