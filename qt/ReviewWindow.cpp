@@ -151,6 +151,8 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     plan->rests = std::move(replay.rests);
     plan->moves = record.moves;
     plan->refusal = replay.refusal;
+    // A record that does not replay has no rests to grade.
+    if (!plan->refusal.empty()) plan->moves.clear();
     plan_ = plan;
     logs_ = std::move(heard.logs);
     status_ = std::move(heard.status);
