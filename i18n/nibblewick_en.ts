@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>%1 手: 失った単独勝利の見込み 合計 %2 — 大悪手 %3、ミス %4、不正確 %5。採点はその時あなたに見えていたものだけによります。</source>
-        <translation>%1 decisions: %2 of the chances to win alone given up in all — %3 blunders, %4 mistakes, %5 inaccuracies. Each is graded only on what you could see at that moment.</translation>
+        <translation>%1 decisions: %2 of the chances to win alone given up in all — blunders: %3, mistakes: %4, inaccuracies: %5. Each is graded only on what you could see at that moment.</translation>
     </message>
     <message>
         <source>終局: %1</source>

@@ -108,16 +108,19 @@ void LookBack::OpenRecordFile() {
 
 void LookBack::OpenRecord(const QString& text) {
     const RecordReading read = ReadRecordLine(text.toStdString());
-    std::string refusal = read.refusal;
-    if (read.record) refusal = ReplayRecord(*read.record, {.keepRests = false}).refusal;
-    if (!refusal.empty()) {
-        // The reason is the replay's own words: they name the move and the rest.
-        QMessageBox::information(&window_, Tr("リプレイ記録を開く"),
-                                 Tr("このリプレイ記録は使えません:") + QStringLiteral("\n") +
-                                     QString::fromStdString(refusal));
+    if (read.record) {
+        Review(*read.record);  // refused there when it does not replay
         return;
     }
-    Review(*read.record);
+    Refuse(read.refusal);
+}
+
+void LookBack::Refuse(const std::string& refusal) {
+    // The reason is the reader's or the replay's own words: they name the word,
+    // the move and the rest.
+    QMessageBox::information(&window_, Tr("リプレイ記録を開く"),
+                             Tr("このリプレイ記録は使えません:") + QStringLiteral("\n") +
+                                 QString::fromStdString(refusal));
 }
 
 void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
@@ -136,6 +139,11 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
 }
 
 void LookBack::Review(const GameRecord& record) {
+    if (const std::string refusal = ReplayRecord(record, {.keepRests = false}).refusal;
+        !refusal.empty()) {
+        Refuse(refusal);
+        return;
+    }
     if (review_ != nullptr) review_->close();
     review_ = new ReviewWindow(
         record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string>
 
 #include "game/Game.h"
 #include "qt/RecordsFile.h"
@@ -64,6 +65,9 @@ public:
     void Rested() override { records_.Rested(); }
 
 private:
+    // Tells the player why a record cannot be opened.
+    void Refuse(const std::string& refusal);
+
     Game& game_;
     Form1& window_;
     StatisticsFile& statistics_;

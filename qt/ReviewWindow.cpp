@@ -76,7 +76,8 @@ QString ScoresText(const std::array<int16_t, 4>& scores) {
     return Tr("%1点 (%2)").arg(scores[0]).arg(standing);
 }
 
-// Hears a replay: the log's lines between the rests, and the status line at each.
+// Hears a replay: the log's lines and the status line, gathered for the step
+// under way.
 struct StepListener : GameEvents {
     std::vector<QStringList> logs{QStringList{}};
     std::vector<QString> status{QString{}};
@@ -86,11 +87,30 @@ struct StepListener : GameEvents {
         const QString line = LogLine(fact);
         if (!line.isEmpty()) logs.back() << line;
     }
-    void Rested() override {
+    void NextStep() {
         logs.emplace_back();
         status.push_back(status.back());
     }
 };
+
+// What happened before each of the record's rests, as the log tells it: the
+// record played again move by move, watched, as ReplayRecord plays it.
+StepListener StepsOf(const GameRecord& record) {
+    StepListener heard;
+    VirtualHost host;
+    SeededRandom rng(record.deal);
+    Game game(host, rng);
+    game.SetEvents(&heard);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    for (const Move& move : record.moves) {
+        if (!game.AtRest() || !IsOpen(game, move)) break;
+        heard.NextStep();
+        Apply(game, move);
+        host.TakeMessages();
+    }
+    return heard;
+}
 
 }  // namespace
 
@@ -125,12 +145,14 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
 
     // The record replayed once here, watched as the table showed it, for the
     // rests and the log; the grading works on copies of the same rests.
-    StepListener heard;
-    RecordReplay replay = ReplayRecord(record, {.keepRests = true, .listener = &heard});
+    RecordReplay replay = ReplayRecord(record);
+    StepListener heard = StepsOf(record);
     auto plan = std::make_shared<strategy::ReviewPlan>();
     plan->rests = std::move(replay.rests);
     plan->moves = record.moves;
     plan->refusal = replay.refusal;
+    // A record that does not replay has no rests to grade.
+    if (!plan->refusal.empty()) plan->moves.clear();
     plan_ = plan;
     logs_ = std::move(heard.logs);
     status_ = std::move(heard.status);
@@ -168,7 +190,9 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     couldWinText_.setWordWrap(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(Tr("手順(&S):"), this));
+    auto* stepsLabel = new QLabel(Tr("手順(&S):"), this);
+    stepsLabel->setBuddy(&steps_);  // Alt+S goes to the steps
+    side->addWidget(stepsLabel);
     side->addWidget(&steps_, 2);
     side->addWidget(&details_);
     side->addWidget(new QLabel(Tr("できごと:"), this));
@@ -297,6 +321,7 @@ void ReviewWindow::AllGraded() {
                          .arg(strategy::CountBand(all, strategy::Band::Mistake))
                          .arg(strategy::CountBand(all, strategy::Band::Inaccuracy)));
     if (!order.empty()) costliest_[0]->setFocus();
+    summarised_ = true;
 }
 
 void ReviewWindow::ShowStep(int index) {

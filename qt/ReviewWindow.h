@@ -46,7 +46,8 @@ public:
 
     // Shows step `index` (a decision, or the end after the last one).
     void ShowStep(int index);
-    bool Graded() const { return gradedCount_ == plan_->moves.size(); }
+    // Every decision graded, and the summary and the costliest shown.
+    bool Graded() const { return summarised_; }
     const std::vector<std::optional<strategy::GradedDecision>>& Grades() const { return grades_; }
     QListWidget& Steps() { return steps_; }
     void CouldIHaveWon();
@@ -68,6 +69,7 @@ private:
     int shown_ = 0;
     std::vector<std::optional<strategy::GradedDecision>> grades_;
     std::size_t gradedCount_ = 0;
+    bool summarised_ = false;
 
     Board board_;
     TableView* table_ = nullptr;

@@ -24,13 +24,14 @@ enum class Band : uint8_t {
 // The word a band is printed with: "forced", "good", "inaccuracy", "mistake", "blunder".
 const char* BandName(Band band);
 
-// Where the bands start, in sole-win share lost. Measured from the engine's own
-// noise at 400 samples: the engine's moves graded with other seeds lose 0.022
-// or less in 95 of 100 decisions and 0.045 or less in 99 of 100, so a loss below
-// kInaccuracyFrom is no more than the grader's own doubt.
-inline constexpr double kInaccuracyFrom = 0.03;
-inline constexpr double kMistakeFrom = 0.08;
-inline constexpr double kBlunderFrom = 0.18;
+// Where the bands start, in sole-win share lost, set from the engine's own
+// noise at 400 samples: the engine's choice graded with another seed lost 0.035
+// or less in 95 of 100 decisions and never more than 0.092 (199 decisions of six
+// games). Below kInaccuracyFrom a loss is within the grader's own doubt; from
+// kMistakeFrom it is beyond any the noise made.
+inline constexpr double kInaccuracyFrom = 0.04;
+inline constexpr double kMistakeFrom = 0.10;
+inline constexpr double kBlunderFrom = 0.20;
 
 Band BandOf(double lost);
 

@@ -33,13 +33,22 @@ sleep 1
 xdotool key g
 sleep 2
 xdotool key Return
-sleep 25
-xdotool key alt+1
-sleep 1
+# The review window, once it shows.
+review=
+for _ in $(seq 60); do
+  review=$(xdotool search --onlyvisible --name 'ふり返り|Review' | tail -1)
+  [ -n "$review" ] && break
+  sleep 1
+done
+sleep 45
+# The dialog's place; the buttons are clicked where they lie in it.
+eval "$(xdotool getwindowgeometry --shell "$review")"
+xdotool mousemove $((X + 155)) $((Y + 42)) click 1
+sleep 2
 import -window root +repage "$frame"
 convert "$frame" -trim +repage "$out/review-costliest-$lang.png"
-xdotool key alt+w
-sleep 40
+xdotool mousemove $((X + 50)) $((Y + HEIGHT - 22)) click 1
+sleep 60
 import -window root +repage "$frame"
 convert "$frame" -trim +repage "$out/review-could-i-have-won-$lang.png"
 echo "saved $out/review-costliest-$lang.png $out/review-could-i-have-won-$lang.png"
