@@ -110,7 +110,7 @@ QWidget* ScoreChart(const Statistics& s, QWidget* parent) {
     y->setTitleText(QCoreApplication::translate("Statistics", "得点"));
     y->setLabelFormat(QStringLiteral("%d"));
     const int top = (most + 9) / 10 * 10;
-    y->setRange(-2, top + 2);
+    y->setRange(-4, top + 4);
     y->setTickType(QValueAxis::TicksDynamic);
     y->setTickAnchor(0);
     y->setTickInterval(10);  // a line every ten points
