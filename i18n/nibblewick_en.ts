@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>フィールドを３つ選択してください。</source>
-        <translation>Please select three Field kinds.</translation>
+        <translation>Please choose three sweets on the Field.</translation>
     </message>
     <message>
         <source>Game End</source>

@@ -31,7 +31,7 @@ const char kRulesJa[] = R"(
 <p>お菓子のカードを集めるゲームです。あなた（You）と3人のコンピューター（Com1、Com2、Com3）が、時計回りに順番に遊びます。</p>
 <h2>カード</h2>
 <p>山札は100枚。5種類のお菓子が20枚ずつあります。</p>
-<table cellpadding="4"><tr>
+<table width="100%" cellpadding="2"><tr>
 <td align="center"><img src="nibble:kind0" alt="ペロペロキャンディ"><br>ペロペロキャンディ</td>
 <td align="center"><img src="nibble:kind1" alt="三色だんご"><br>三色だんご</td>
 <td align="center"><img src="nibble:kind2" alt="チョコレート"><br>チョコレート</td>
@@ -74,7 +74,7 @@ const char kRulesEn[] = R"(
 <p>A card game of collecting sweets. You and three computer players (Com1, Com2, Com3) take turns clockwise.</p>
 <h2>The cards</h2>
 <p>The deck holds 100 cards: 20 of each of five sweets.</p>
-<table cellpadding="4"><tr>
+<table width="100%" cellpadding="2"><tr>
 <td align="center"><img src="nibble:kind0" alt="lollipop"><br>lollipop</td>
 <td align="center"><img src="nibble:kind1" alt="rice dumplings"><br>rice dumplings</td>
 <td align="center"><img src="nibble:kind2" alt="chocolate"><br>chocolate</td>

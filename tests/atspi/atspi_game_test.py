@@ -39,7 +39,7 @@ if ENGLISH:
     T = dict(start="Start Game", keep="Choose the card to keep.", your_turn="Your turn.",
              your_card="Your card: ", selected=", selected", field="Field: ", ok="OK",
              treat="Treat Me!", table="Table", your_choice=r"Your turn \(choice \d of 4\)",
-             field_select=r"three Field kinds", cpu_turn=r"Com\d's turn\.",
+             field_select=r"three sweets on the Field", cpu_turn=r"Com\d's turn\.",
              treating="Sharing out the treat.",
              outcome=r"(takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
              reveal=r"(You|Com\d): Target .+, Action .+\.",

@@ -137,7 +137,7 @@ TEST(PlayerLanguageTest, BoxesSayTheirTitlesAndTextsWithTheWinnersNamed) {
     const std::pair<const char*, Said> cases[] = {
         {"Select Field", {"Select Field", "Select Field"}},
         {"フィールドを３つ選択してください。",
-         {"フィールドを３つ選択してください。", "Please select three Field kinds."}},
+         {"フィールドを３つ選択してください。", "Please choose three sweets on the Field."}},
         {"Game End", {"Game End", "Game End"}},
         {"Winner：Com2!!", {"Winner：Com2!!", "Winner: Com2!!"}},
         {"Winner：You & Com3!!", {"Winner：You & Com3!!", "Winner: You & Com3!!"}},
