@@ -68,6 +68,18 @@
         <source>バージョン情報</source>
         <translation>About Nibblewick</translation>
     </message>
+    <message>
+        <source>ゲームの記録(&amp;L)</source>
+        <translation>Game &amp;Log</translation>
+    </message>
+    <message>
+        <source>最新のニュースをもう一度(&amp;N)</source>
+        <translation>Repeat the Latest &amp;News</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -170,6 +182,317 @@
         <source>Winner：%1!!</source>
         <extracomment>%1 is the winner, or the winners joined by &quot; &amp; &quot;: You &amp; Com3.</extracomment>
         <translation>Winner: %1!!</translation>
+    </message>
+</context>
+<context>
+    <name>News</name>
+    <message>
+        <source>ゲームの記録</source>
+        <translation>Game log</translation>
+    </message>
+    <message>
+        <source>前回の続き</source>
+        <translation>Resumed game</translation>
+    </message>
+    <message numerus="yes">
+        <source>各プレイヤーに%n枚ずつ配りました。</source>
+        <translation>
+            <numerusform>%n card dealt to each player.</numerusform>
+            <numerusform>%n cards dealt to each player.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>1位</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2位</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3位</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4th</translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたは%n点で%1。</source>
+        <translation>
+            <numerusform>You are %1 with %n point.</numerusform>
+            <numerusform>You are %1 with %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1が食べられました。</source>
+        <translation>
+            <numerusform>%1 is eaten.</numerusform>
+            <numerusform>%1 are eaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>得点：あなた%1、Com1 %2、Com2 %3、Com3 %4。</source>
+        <translation>Scores: You %1, Com1 %2, Com2 %3, Com3 %4.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を引きました。</source>
+        <translation>You draw %1.</translation>
+    </message>
+    <message>
+        <source>あなたはフィールドに%1を足しました。</source>
+        <translation>You add %1 to the Field.</translation>
+    </message>
+    <message>
+        <source>%1は%2を引きました。</source>
+        <translation>%1 draws %2.</translation>
+    </message>
+    <message>
+        <source>%1はフィールドに%2を足しました。</source>
+        <translation>%1 adds %2 to the Field.</translation>
+    </message>
+    <message>
+        <source>あなたがTreat Me!を呼びました。</source>
+        <translation>You call Treat Me!</translation>
+    </message>
+    <message>
+        <source>%1がTreat Me!を呼びました。</source>
+        <translation>%1 calls Treat Me!</translation>
+    </message>
+    <message numerus="yes">
+        <source>勝者：%1。</source>
+        <translation>
+            <numerusform>Winner: %1.</numerusform>
+            <numerusform>Winners: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 %n点</source>
+        <translation>
+            <numerusform>%1 %2 %n point</numerusform>
+            <numerusform>%1 %2 %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>順位：%1。</source>
+        <translation>Ranking: %1.</translation>
+    </message>
+    <message>
+        <source>%1は%2</source>
+        <translation>%1 kept %2</translation>
+    </message>
+    <message>
+        <source>キープカード：%1。</source>
+        <translation>Keep cards: %1.</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message numerus="yes">
+        <source>ペロペロキャンディ%n枚</source>
+        <translation>
+            <numerusform>%n lollipop</numerusform>
+            <numerusform>%n lollipops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>三色だんご%n枚</source>
+        <translation>
+            <numerusform>%n rice dumpling</numerusform>
+            <numerusform>%n rice dumplings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>チョコレート%n枚</source>
+        <translation>
+            <numerusform>%n chocolate</numerusform>
+            <numerusform>%n chocolates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>マカロン%n枚</source>
+        <translation>
+            <numerusform>%n macaron</numerusform>
+            <numerusform>%n macarons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>キューブゼリー%n枚</source>
+        <translation>
+            <numerusform>%n jelly cube</numerusform>
+            <numerusform>%n jelly cubes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ディール番号 %1</source>
+        <translation>Deal number %1</translation>
+    </message>
+    <message>
+        <source>新しいゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>あなたのカード：%1。</source>
+        <translation>Your cards: %1.</translation>
+    </message>
+    <message>
+        <source>%1のカード：%2。</source>
+        <translation>%1&apos;s cards: %2.</translation>
+    </message>
+    <message>
+        <source>あなたは%1をキープしました。</source>
+        <translation>You keep %1.</translation>
+    </message>
+    <message>
+        <source>%1はカードを1枚、裏向きでキープしました。</source>
+        <translation>%1 keeps a card face down.</translation>
+    </message>
+    <message>
+        <source>フィールドは３種類になりました。</source>
+        <translation>The Field is cut to three kinds.</translation>
+    </message>
+    <message>
+        <source>あなたはターゲットとアクションを伏せました。</source>
+        <translation>You lay your Target and Action face down.</translation>
+    </message>
+    <message>
+        <source>%1がターゲットとアクションを伏せました。</source>
+        <translation>%1 lays a Target and an Action face down.</translation>
+    </message>
+    <message>
+        <source>あなたのターゲットは%1。</source>
+        <translation>Your Target: %1.</translation>
+    </message>
+    <message>
+        <source>%1のターゲットは%2。</source>
+        <translation>%1&apos;s Target: %2.</translation>
+    </message>
+    <message>
+        <source>あなたのアクションは%1。</source>
+        <translation>Your Action: %1.</translation>
+    </message>
+    <message>
+        <source>%1のアクションは%2。</source>
+        <translation>%1&apos;s Action: %2.</translation>
+    </message>
+    <message>
+        <source>あなたはフィールドから%1を取りました。</source>
+        <translation>You take %1 from the Field.</translation>
+    </message>
+    <message>
+        <source>%1はフィールドから%2を取りました。</source>
+        <translation>%1 takes %2 from the Field.</translation>
+    </message>
+    <message>
+        <source>あなたは%1から%2をうばいました。</source>
+        <translation>You snatch %2 from %1.</translation>
+    </message>
+    <message>
+        <source>%1はあなたから%2をうばいました。</source>
+        <translation>%1 snatches %2 from you.</translation>
+    </message>
+    <message>
+        <source>%1は%2から%3をうばいました。</source>
+        <translation>%1 snatches %3 from %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールドに残った%1が食べられました。</source>
+        <translation>
+            <numerusform>%1 left on the Field is eaten.</numerusform>
+            <numerusform>%1 left on the Field are eaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>あなたのキープカードは%1でした。</source>
+        <translation>Your keep card is %1.</translation>
+    </message>
+    <message>
+        <source>%1のキープカードは%2でした。</source>
+        <translation>%1&apos;s keep card is %2.</translation>
+    </message>
+    <message>
+        <source>タイトルに戻りました。</source>
+        <translation>Back to the title.</translation>
+    </message>
+    <message>
+        <source>選択中：%1。</source>
+        <translation>Chosen: %1.</translation>
+    </message>
+    <message>
+        <source>フィールドに1枚足すか、Treat Me!を呼べます。</source>
+        <translation>Add a card to the Field, or call Treat Me!</translation>
+    </message>
+    <message>
+        <source>あなたの選択（%1番目）。</source>
+        <translation>Your choice, %1 of 4.</translation>
+    </message>
+    <message>
+        <source>ターゲット：%1、アクション：%2。</source>
+        <translation>Target: %1, Action: %2.</translation>
+    </message>
+    <message>
+        <source>あなたのTreat Me!：</source>
+        <translation>Your Treat Me!: </translation>
+    </message>
+    <message>
+        <source>%1のTreat Me!：</source>
+        <translation>%1&apos;s Treat Me!: </translation>
+    </message>
+    <message>
+        <source>あなたは%1を得て、%2を失いました。</source>
+        <translation>You gain %1 and lose %2.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を得ました。</source>
+        <translation>You gain %1.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を失いました。</source>
+        <translation>You lose %1.</translation>
+    </message>
+    <message>
+        <source>あなたの得失はありません。</source>
+        <translation>You gain and lose nothing.</translation>
+    </message>
+    <message>
+        <source>ゲーム終了。</source>
+        <translation>Game over.</translation>
+    </message>
+    <message>
+        <source>前回の続きです。</source>
+        <translation>The unfinished game goes on.</translation>
+    </message>
+    <message numerus="yes">
+        <source>山札は残り%n枚。</source>
+        <translation>
+            <numerusform>%n card left in the pool.</numerusform>
+            <numerusform>%n cards left in the pool.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>おまかせプレイを始めます。</source>
+        <translation>Play for Me starts.</translation>
+    </message>
+    <message>
+        <source>おまかせプレイを止めました。</source>
+        <translation>Play for Me stops.</translation>
+    </message>
+    <message>
+        <source>%1を選択し、%2の選択を外しました。</source>
+        <translation>%1 chosen, %2 no longer chosen.</translation>
+    </message>
+    <message>
+        <source>ターゲットは%1のままです。</source>
+        <translation>The Target stays %1.</translation>
     </message>
 </context>
 <context>
@@ -592,10 +915,6 @@
         <translation>Stage: Game End</translation>
     </message>
     <message>
-        <source>山札はもうありません。フィールドのお菓子を1種類選ぶと、その種類がフィールドに1枚増えます。Treat Me!を呼ぶこともできます。</source>
-        <translation>The pool is empty: choose a Field kind to add one card of it to the Field, or call Treat Me!.</translation>
-    </message>
-    <message>
         <source>ターゲットのお菓子をフィールドから全部取ります。</source>
         <translation>Takes all the Field cards of your Target.</translation>
     </message>
@@ -610,52 +929,6 @@
     <message>
         <source>情報</source>
         <translation>Information</translation>
-    </message>
-    <message numerus="yes">
-        <source>フィールドに残った%1（%n枚）が食べられました。</source>
-        <translation>
-            <numerusform>%n %1 left on the Field is eaten.</numerusform>
-            <numerusform>%n %1 left on the Field are eaten.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1：ターゲットは%2、アクションは%3。</source>
-        <translation>%1: Target %2, Action %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>フィールドに%1が出ました（%n枚）。</source>
-        <translation>
-            <numerusform>%1 turns up on the Field, %n now.</numerusform>
-            <numerusform>%1 turns up on the Field, %n now.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたはフィールドから%1を%n枚取りました。</source>
-        <translation>
-            <numerusform>You take %n %1 from the Field.</numerusform>
-            <numerusform>You take %n %1 from the Field.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1がフィールドから%2を%n枚取りました。</source>
-        <translation>
-            <numerusform>%1 takes %n %2 from the Field.</numerusform>
-            <numerusform>%1 takes %n %2 from the Field.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたは%1から%2を%n枚うばいました。</source>
-        <translation>
-            <numerusform>You snatch %n %2 from %1.</numerusform>
-            <numerusform>You snatch %n %2 from %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1が%2から%3を%n枚うばいました。</source>
-        <translation>
-            <numerusform>%1 snatches %n %3 from %2.</numerusform>
-            <numerusform>%1 snatches %n %3 from %2.</numerusform>
-        </translation>
     </message>
 </context>
 </TS>

@@ -46,7 +46,10 @@ Form1::Form1(Game& game, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       game_(game),
       table_(
-          game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
+          game.Screen(),
+          [this, &game](double x, double y) {
+              news_.HumanClick(x, y, [&game, x, y] { game.ClickAt(x, y); });
+          },
           [&game] { return FocusChainNow(game.State(), game.Screen()); }),
       log_(this),
       news_(game, table_, log_, [] {
@@ -70,15 +73,16 @@ Form1::Form1(Game& game, QWidget* parent)
                     [&game] { game.Menu_Click(0); });
     menu->addAction(QCoreApplication::translate("Form1", "終了"), this,
                     [&game] { game.Menu_Click(1); });
-    menu->addSeparator();
-    logAction_ = menu->addAction(QCoreApplication::translate("Form1", "ゲームの記録(&L)"));
+    // The log and the news again: the window's own keys, whether or not a menu lists them.
+    logAction_ = new QAction(QCoreApplication::translate("Form1", "ゲームの記録(&L)"), this);
     logAction_->setCheckable(true);
     logAction_->setShortcut(QKeySequence(Qt::Key_L));
     connect(logAction_, &QAction::toggled, this, &Form1::ShowLog);
-    QAction* again =
-        menu->addAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this,
-                        [this] { news_.SayAgain(); });
-    again->setShortcut(QKeySequence(Qt::Key_N));
+    againAction_ =
+        new QAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this);
+    againAction_->setShortcut(QKeySequence(Qt::Key_N));
+    connect(againAction_, &QAction::triggered, this, [this] { news_.SayAgain(); });
+    addActions({logAction_, againAction_});
     addDockWidget(Qt::RightDockWidgetArea, &log_);
     log_.hide();
     logAction_->setChecked(QSettings().value(QStringLiteral("log/shown"), false).toBool());
@@ -88,6 +92,15 @@ Form1::Form1(Game& game, QWidget* parent)
     setPalette(white);
     // The window keeps the size of its menu bar and table.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Form1::AddViewMenu() {
+    // Beside the game's own menu, which keeps its two items.
+    QMenu* view = new QMenu(QCoreApplication::translate("Form1", "表示(&V)"), this);
+    view->addAction(logAction_);
+    view->addAction(againAction_);
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.value(1), view);
 }
 
 void Form1::ShowLog(bool shown) {

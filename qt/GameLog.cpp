@@ -47,6 +47,11 @@ void GameLog::Add(const QString& text, bool heading) {
     if (isVisible()) list_.scrollToBottom();
 }
 
+void GameLog::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    list_.scrollToBottom();  // shown again, it opens on the newest
+}
+
 QStringList GameLog::LastGroup() const {
     QStringList lines;
     for (int i = std::max(lastHeading_, 0); i < list_.count(); ++i)
