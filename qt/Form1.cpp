@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
 #include <chrono>
 
 #include "game/KeyboardFocus.h"
@@ -110,6 +111,16 @@ void Form1::ShowLog(bool shown) {
     }
     log_.setVisible(shown);
     QSettings().setValue(QStringLiteral("log/shown"), shown);
+    // The window grows to the right by the log; where that would leave the
+    // screen, it moves left just enough, and the table keeps its own size.
+    if (shown && placed_) {
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            const QSize size = frameGeometry().size().expandedTo(sizeHint());
+            const int over = x() + size.width() - (free.left() + free.width());
+            if (over > 0) move(std::max(free.left(), x() - over), y());
+        }
+    }
 }
 
 void Form1::showEvent(QShowEvent* event) {
