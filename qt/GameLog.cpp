@@ -13,6 +13,7 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     list_.setObjectName(QStringLiteral("gameLogLines"));
     list_.setAccessibleName(windowTitle());
     list_.setWordWrap(true);
+    list_.setTextElideMode(Qt::ElideNone);  // a long line wraps, whole
     list_.setUniformItemSizes(false);
     list_.setSelectionMode(QAbstractItemView::SingleSelection);
     list_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -197,9 +197,9 @@ void NewsDesk::Log(const Fact& fact) {
                     log_.Heading(LogLine(fact));
                 } else if (f.phase == PhaseKeepOpening) {
                     log_.Heading(LogLine(fact));
-                } else if (f.phase != PhaseIdle && f.phase != PhaseGameOver) {
-                    log_.Line(LogLine(fact));
                 }
+                // The other status lines ask for a choice or say one is being
+                // made: the choices laid and revealed tell it in the log.
             } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
                 inTreat_ = true;
                 log_.Heading(LogLine(fact));
