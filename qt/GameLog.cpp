@@ -18,6 +18,10 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     list_.setSelectionMode(QAbstractItemView::SingleSelection);
     list_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Lines are laid out again for the width they have: a scroll bar that came
+    // and went would leave them measured for another width, cut short.
+    list_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_.setResizeMode(QListView::Adjust);
     list_.setFocusPolicy(Qt::StrongFocus);  // reached by Tab or a click, never taken by itself
     setWidget(&list_);
     setFixedWidth(kWidth);
