@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <iostream>
 #include <vector>
@@ -127,6 +130,56 @@ TEST(SpeechBudget, UnpromptedNewsFitsTheTime) {
     std::cout << "news heard after its rest showed: waiting table median " << Median(held)
               << " ms, most " << most(held) << " ms; table that does not wait median "
               << Median(unheld) << " ms, most " << most(unheld) << " ms\n";
+}
+
+// The log opens beside the table with the key L, never over it: the table keeps
+// its size and place and the keyboard; the log holds the game's facts grouped
+// under the deal, each turn and each treat phase, newest at the bottom.
+TEST(GameLogTest, StandsBesideTheTable) {
+    VirtualHost host;
+    SeededRandom rng(7);
+    Game game(host, rng);
+    Form1 window(game);
+    window.ShowLog(false);
+    window.show();
+    game.Form_Load();
+    QCoreApplication::processEvents();
+    const QRect table = window.Table().geometry();
+    const int width = window.width();
+
+    window.Table().setFocus();
+    QTest::keyClick(&window.Table(), Qt::Key_L);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.Log().isVisible());
+    EXPECT_EQ(window.Table().geometry(), table);
+    EXPECT_GE(window.width(), width + GameLog::kWidth);
+    EXPECT_FALSE(window.Log().geometry().intersects(window.Table().geometry()));
+
+    game.Click(game.Screen().cmdStart);
+    Autoplayer player(game);
+    bool treated = false;
+    for (int steps = 0; steps < 500 && !(treated && game.State().phase == PhaseYourTurn); ++steps) {
+        treated = treated || game.State().phase == PhaseYourChoice;
+        ASSERT_TRUE(player.Step());
+    }
+    QCoreApplication::processEvents();
+    const QListWidget& lines = window.Log().List();
+    ASSERT_GT(lines.count(), 10);
+    EXPECT_EQ(lines.item(0)->text(), QStringLiteral("新しいゲーム"));  // a generator seeded once
+    QStringList all;
+    for (int i = 0; i < lines.count(); ++i) all << lines.item(i)->text().trimmed();
+    EXPECT_TRUE(
+        all.filter(QRegularExpression(QStringLiteral("がTreat Me!を呼びました。$"))).size() > 0);
+    EXPECT_TRUE(all.filter(QRegularExpression(QStringLiteral("^得点："))).size() > 0);
+    EXPECT_EQ(window.Log().LastGroup().value(0), QStringLiteral("あなたのターンです。"));
+    // The newest line is in view, and the keyboard stayed at the table.
+    const QRect last = lines.visualItemRect(lines.item(lines.count() - 1));
+    EXPECT_TRUE(lines.viewport()->rect().contains(last.bottomLeft()));
+    EXPECT_TRUE(window.Table().hasFocus());
+
+    QTest::keyClick(&window.Table(), Qt::Key_L);
+    EXPECT_FALSE(window.Log().isVisible());
+    EXPECT_EQ(window.Table().geometry(), table);
 }
 
 }  // namespace
