@@ -12,6 +12,11 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     setAllowedAreas(Qt::RightDockWidgetArea);
     list_.setObjectName(QStringLiteral("gameLogLines"));
     list_.setAccessibleName(windowTitle());
+    // The game's Japanese face first, so that a line is measured with the
+    // glyphs it is drawn with and a wrapped line keeps its height.
+    QFont font = list_.font();
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), font.family()});
+    list_.setFont(font);
     list_.setWordWrap(true);
     list_.setTextElideMode(Qt::ElideNone);  // a long line wraps, whole
     list_.setUniformItemSizes(false);
