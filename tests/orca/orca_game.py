@@ -272,13 +272,27 @@ def report():
     with open(os.path.join(OUT, "transcript.txt"), "w", encoding="utf-8") as out:
         for t, kind, text in events:
             out.write("%8.2f  %-4s %s\n" % ((t - start).total_seconds(), kind, text))
-    # From each "your turn" shown to Orca saying it.
+    # From each "your turn" the status line shows (its name change as Orca
+    # hears it) to Orca sending "your turn" to speech. The news goes out just
+    # before the status line's own event, so a saying up to 1 s before counts.
+    shown, said = [], []
+    status = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - EVENT MANAGER: "
+                        r"object:property-change:accessible-name for \[status bar \| (.*)\]")
+    with open(os.path.join(OUT, "orca-debug.log"), encoding="utf-8", errors="replace") as log:
+        for line in log:
+            m = status.match(line)
+            if m and m.group(2).startswith(T["your_turn"]):
+                at = datetime.strptime(m.group(1), "%H:%M:%S.%f")
+                if not shown or (at - shown[-1]).total_seconds() > 0.5:
+                    shown.append(at)
+            m = SPOKEN.match(line)
+            if m and T["your_turn"] in m.group(2):
+                said.append(datetime.strptime(m.group(1), "%H:%M:%S.%f"))
     delays = []
-    for i, (t, kind, text) in enumerate(events):
-        if kind == "saw" and text == "status " + T["your_turn"]:
-            said = next((u for u, k, s in events[i:] if k == "said" and T["your_turn"] in s), None)
-            if said:
-                delays.append((said - t).total_seconds())
+    for at in shown:
+        heard = [u for u in said if (u - at).total_seconds() >= -1.0]
+        if heard:
+            delays.append((heard[0] - at).total_seconds())
     with open(os.path.join(OUT, "delays.txt"), "w") as out:
         out.write("your turn said after showing (s): %s\n" % ", ".join("%.2f" % d for d in delays))
         if delays:
