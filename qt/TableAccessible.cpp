@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,8 +117,8 @@ private:
     ElementId id_;
 };
 
-// The table's news, read out as it appears: the last child of the table, a
-// notification whose name is the latest news.
+// The table's news, read out as it appears: the last children of the table,
+// notifications whose names are the latest news, in turn.
 class NewsAccessible : public TableLeaf {
 public:
     NewsAccessible(TableView* view, const QString* text) : TableLeaf(view), text_(text) {}
@@ -147,7 +148,7 @@ public:
     explicit TableAccessible(TableView* view)
         : QAccessibleWidget(view, QAccessible::Client),
           parts_(PartsOf(view->Screen())),
-          news_(QAccessible::registerAccessibleInterface(new NewsAccessible(view, &newsText_))) {
+          news_(NewsLeaves(view, newsTexts_)) {
         notifier_.emplace(this, [view](QAccessibleEvent* event) { view->Announce(event); });
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
             // With no screen reader listening, comparing the whole table at every
@@ -162,7 +163,7 @@ public:
     ~TableAccessible() override {
         QObject::disconnect(synced_);
         for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
-        QAccessible::deleteAccessibleInterface(news_);
+        for (const QAccessible::Id id : news_) QAccessible::deleteAccessibleInterface(id);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -177,16 +178,19 @@ public:
         if (View()->FocusElement() != kNoElement) s.focused = false;
         return s;
     }
-    int childCount() const override { return static_cast<int>(Shown().size()) + 1; }
+    int childCount() const override { return static_cast<int>(Shown().size()) + kNewsLeaves; }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
-        if (index == static_cast<int>(shown.size())) return QAccessible::accessibleInterface(news_);
+        const int news = index - static_cast<int>(shown.size());
+        if (news >= 0 && news < kNewsLeaves)
+            return QAccessible::accessibleInterface(news_[static_cast<std::size_t>(news)]);
         if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
         return ChildFor(shown[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        if (child == QAccessible::accessibleInterface(news_))
-            return static_cast<int>(Shown().size());
+        for (int i = 0; i < kNewsLeaves; ++i)
+            if (child == QAccessible::accessibleInterface(news_[static_cast<std::size_t>(i)]))
+                return static_cast<int>(Shown().size()) + i;
         const auto* element = dynamic_cast<const ElementAccessible*>(child);
         if (!element) return -1;
         const std::vector<ElementId> shown = Shown();
@@ -221,8 +225,13 @@ public:
 
     // Shows `text` as the news: a screen reader speaks a notification as it shows.
     void Speak(const QString& text) {
-        newsText_ = text;
-        QAccessibleInterface* news = QAccessible::accessibleInterface(news_);
+        // Each news in the next notification: a reader that reads a
+        // notification's name only when it comes to its event still finds the
+        // news it showed, however soon more news follows.
+        latest_ = (latest_ + 1) % kNewsLeaves;
+        newsTexts_[static_cast<std::size_t>(latest_)] = text;
+        QAccessibleInterface* news =
+            QAccessible::accessibleInterface(news_[static_cast<std::size_t>(latest_)]);
         QAccessibleEvent named(news, QAccessible::NameChanged);
         View()->Announce(&named);
         QAccessibleEvent shown(news, QAccessible::ObjectShow);
@@ -265,8 +274,17 @@ private:
     std::optional<std::vector<ElementId>> shownWhileNotifying_;
     mutable std::map<ElementId, QAccessible::Id> children_;
     std::optional<AccessibleNotifier> notifier_;
-    QString newsText_;
-    QAccessible::Id news_;
+    static constexpr int kNewsLeaves = 4;
+    static std::array<QAccessible::Id, kNewsLeaves> NewsLeaves(
+        TableView* view, const std::array<QString, kNewsLeaves>& texts) {
+        std::array<QAccessible::Id, kNewsLeaves> ids{};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = QAccessible::registerAccessibleInterface(new NewsAccessible(view, &texts[i]));
+        return ids;
+    }
+    std::array<QString, kNewsLeaves> newsTexts_;
+    std::array<QAccessible::Id, kNewsLeaves> news_;
+    int latest_ = kNewsLeaves - 1;
     QMetaObject::Connection synced_;
 };
 
