@@ -5,6 +5,9 @@
 # make fuzz  - the script parser, the --uniform reader, the saved game, statistics and game records
 #              readers under libFuzzer
 # make bench - the benchmarks
+# make orca-test - part of a seeded game and its end played with the keyboard under
+#                  Orca itself (speech-dispatcher, espeak-ng, a PulseAudio null sink),
+#                  in Japanese and English; what Orca said and when in build/orca/
 # make package - the Debian package build-deb/nibblewick_VERSION_ARCH.deb, built
 #                with Debian's hardening flags
 # make package-test - checks the package: hardening, files, validators, install,
@@ -17,7 +20,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan fuzz package package-test bench clean
+.PHONY: all deps build run test test-plain test-asan fuzz package package-test bench orca-test clean
 
 all: build
 
@@ -93,6 +96,20 @@ test: test-plain fuzz test-asan package-test
 bench: build
 	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
 	$(BUILD)/bench/run-benchmarks
+
+ORCA_PACKAGES := orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng pulseaudio pulseaudio-utils
+orca-test: deps
+	@missing=$$(for p in $(ORCA_PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | \
+	  grep -q "ok installed" || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  sudo=; [ "$$(id -u)" -eq 0 ] || sudo=sudo; \
+	  $$sudo apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target nibblewick-atspi-game
+	tests/orca/run-orca-test.sh $(BUILD)/tests/qt/nibblewick-atspi-game C.UTF-8 $(BUILD)/orca/ja
+	tests/orca/run-orca-test.sh $(BUILD)/tests/qt/nibblewick-atspi-game en_US.UTF-8 $(BUILD)/orca/en
 
 clean:
 	rm -rf $(BUILD) $(DEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -10,9 +11,9 @@
 
 namespace nibble {
 
-// A host whose waits may be held longer: before each wait it asks how long the
-// table should still stand (while a screen reader speaks the news, say) and
-// adds that to the wait. Without a hold, or with a hold of 0, it is the host
+// A host whose waits may be held longer: before each wait, and before a box,
+// it asks how long the table should still stand (while a screen reader speaks
+// the news, say) and waits that long first. Without a hold, or with a hold of 0, it is the host
 // it wraps; the game's draws and order of events never change, only time.
 class HeldHost : public Host {
 public:
@@ -22,10 +23,12 @@ public:
     void SetHold(std::function<double()> hold) { hold_ = std::move(hold); }
 
     void WaitMs(double ms) override {
-        const double held = hold_ ? hold_() : 0;
-        inner_.WaitMs(held > 0 ? (ms > 0 ? ms : 0) + held : ms);
+        Hold();
+        inner_.WaitMs(ms);
     }
+    // A box comes after the news it follows has been spoken.
     void ShowInformation(const std::string& title, const std::string& text) override {
+        Hold();
         inner_.ShowInformation(title, text);
     }
     [[noreturn]] void EndProgram() override {
@@ -34,6 +37,15 @@ public:
     }
 
 private:
+    // The table stands while the news is still being spoken, a slice at a time,
+    // so that a key that stops the reader ends the hold too.
+    void Hold() {
+        if (!hold_) return;
+        for (double held = hold_(); held > 0; held = hold_())
+            inner_.WaitMs(std::min(held, kSliceMs));
+    }
+    static constexpr double kSliceMs = 100;
+
     Host& inner_;
     std::function<double()> hold_;
 };

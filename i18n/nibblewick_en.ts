@@ -4,6 +4,32 @@
 <context>
     <name>Files</name>
     <message>
+        <source>ゲームのデータを保存できません。ゲームはこのまま続けられますが、これまでに保存したものだけが残ります。</source>
+        <translation>The game cannot save its data. You can play on, but only what was saved before is kept.</translation>
+    </message>
+    <message>
+        <source>%1を読み込めませんでした（%2）。</source>
+        <translation>The %1 could not be read (%2).</translation>
+    </message>
+    <message>
+        <source>ファイルはそのまま残してあります。</source>
+        <translation>The file was left where it is.</translation>
+    </message>
+    <message>
+        <source>ファイルは次の名前で残してあります：
+%1</source>
+        <translation>The file was kept under this name:
+%1</translation>
+    </message>
+    <message>
+        <source>保存したゲーム</source>
+        <translation>saved game</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>statistics</translation>
+    </message>
+    <message>
         <source>ゲームを保存できません。</source>
         <translation>The game cannot be saved.</translation>
     </message>
@@ -51,16 +77,8 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>このゲームをやめて、タイトルに戻りますか？</source>
-        <translation>Leave this game for the title screen?</translation>
-    </message>
-    <message>
-        <source>やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。</source>
-        <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
-    </message>
-    <message>
-        <source>メニュー(&amp;M)</source>
-        <translation>&amp;Menu</translation>
+        <source>メニュー</source>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>タイトル</source>
@@ -83,10 +101,6 @@
         <translation>S&amp;ettings…</translation>
     </message>
     <message>
-        <source>効果音(&amp;M)</source>
-        <translation>So&amp;und effects</translation>
-    </message>
-    <message>
         <source>ヘルプ(&amp;H)</source>
         <translation>&amp;Help</translation>
     </message>
@@ -97,6 +111,34 @@
     <message>
         <source>バージョン情報</source>
         <translation>About Nibblewick</translation>
+    </message>
+    <message>
+        <source>ゲームの記録(&amp;L)</source>
+        <translation>Game &amp;Log</translation>
+    </message>
+    <message>
+        <source>最新のニュースをもう一度(&amp;N)</source>
+        <translation>Repeat the Latest &amp;News</translation>
+    </message>
+    <message>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>このゲームをやめて、タイトルに戻りますか？</source>
+        <translation>Leave this game for the title screen?</translation>
+    </message>
+    <message>
+        <source>やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。</source>
+        <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
+    </message>
+    <message>
+        <source>メニュー(&amp;M)</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>効果音(&amp;M)</source>
+        <translation>So&amp;und effects</translation>
     </message>
 </context>
 <context>
@@ -180,6 +222,797 @@
     <message>
         <source>%1：試した対局の%2 %であなたの勝ち。%3なら%4 %</source>
         <translation>%1: you win %2 % of the sampled games; %3: %4 %</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Select Field</source>
+        <translation>Select Field</translation>
+    </message>
+    <message>
+        <source>フィールドを３つ選択してください。</source>
+        <translation>Please choose three sweets on the Field.</translation>
+    </message>
+    <message>
+        <source>Game End</source>
+        <translation>Game End</translation>
+    </message>
+    <message>
+        <source>Winner：%1!!</source>
+        <extracomment>%1 is the winner, or the winners joined by " &amp; ": You &amp; Com3.</extracomment>
+        <translation>Winner: %1!!</translation>
+    </message>
+</context>
+<context>
+    <name>News</name>
+    <message>
+        <source>ゲームの記録</source>
+        <translation>Game log</translation>
+    </message>
+    <message>
+        <source>前回の続き</source>
+        <translation>Resumed game</translation>
+    </message>
+    <message numerus="yes">
+        <source>各プレイヤーに%n枚ずつ配りました。</source>
+        <translation>
+            <numerusform>%n card dealt to each player.</numerusform>
+            <numerusform>%n cards dealt to each player.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>1位</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2位</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3位</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4位</source>
+        <translation>4th</translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたは%n点で%1。</source>
+        <translation>
+            <numerusform>You are %1 with %n point.</numerusform>
+            <numerusform>You are %1 with %n points.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1が食べられました。</source>
+        <translation>
+            <numerusform>%1 is eaten.</numerusform>
+            <numerusform>%1 are eaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>得点：あなた%1、Com1 %2、Com2 %3、Com3 %4。</source>
+        <translation>Scores: You %1, Com1 %2, Com2 %3, Com3 %4.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を引きました。</source>
+        <translation>You draw %1.</translation>
+    </message>
+    <message>
+        <source>あなたはフィールドに%1を足しました。</source>
+        <translation>You add %1 to the Field.</translation>
+    </message>
+    <message>
+        <source>%1は%2を引きました。</source>
+        <translation>%1 draws %2.</translation>
+    </message>
+    <message>
+        <source>%1はフィールドに%2を足しました。</source>
+        <translation>%1 adds %2 to the Field.</translation>
+    </message>
+    <message>
+        <source>あなたがTreat Me!を呼びました。</source>
+        <translation>You call Treat Me!</translation>
+    </message>
+    <message>
+        <source>%1がTreat Me!を呼びました。</source>
+        <translation>%1 calls Treat Me!</translation>
+    </message>
+    <message numerus="yes">
+        <source>勝者：%1。</source>
+        <translation>
+            <numerusform>Winner: %1.</numerusform>
+            <numerusform>Winners: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 %n点</source>
+        <translation>
+            <numerusform>%1 %2 %n point</numerusform>
+            <numerusform>%1 %2 %n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>順位：%1。</source>
+        <translation>Ranking: %1.</translation>
+    </message>
+    <message>
+        <source>%1は%2</source>
+        <translation>%1 kept %2</translation>
+    </message>
+    <message>
+        <source>キープカード：%1。</source>
+        <translation>Keep cards: %1.</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message numerus="yes">
+        <source>ペロペロキャンディ%n枚</source>
+        <translation>
+            <numerusform>%n lollipop</numerusform>
+            <numerusform>%n lollipops</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>三色だんご%n枚</source>
+        <translation>
+            <numerusform>%n rice dumpling</numerusform>
+            <numerusform>%n rice dumplings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>チョコレート%n枚</source>
+        <translation>
+            <numerusform>%n chocolate</numerusform>
+            <numerusform>%n chocolates</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>マカロン%n枚</source>
+        <translation>
+            <numerusform>%n macaron</numerusform>
+            <numerusform>%n macarons</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>キューブゼリー%n枚</source>
+        <translation>
+            <numerusform>%n jelly cube</numerusform>
+            <numerusform>%n jelly cubes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ディール番号 %1</source>
+        <translation>Deal number %1</translation>
+    </message>
+    <message>
+        <source>新しいゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>あなたのカード：%1。</source>
+        <translation>Your cards: %1.</translation>
+    </message>
+    <message>
+        <source>%1のカード：%2。</source>
+        <translation>%1's cards: %2.</translation>
+    </message>
+    <message>
+        <source>あなたは%1をキープしました。</source>
+        <translation>You keep %1.</translation>
+    </message>
+    <message>
+        <source>%1はカードを1枚、裏向きでキープしました。</source>
+        <translation>%1 keeps a card face down.</translation>
+    </message>
+    <message>
+        <source>フィールドは３種類になりました。</source>
+        <translation>The Field is cut to three kinds.</translation>
+    </message>
+    <message>
+        <source>あなたはターゲットとアクションを伏せました。</source>
+        <translation>You lay your Target and Action face down.</translation>
+    </message>
+    <message>
+        <source>%1がターゲットとアクションを伏せました。</source>
+        <translation>%1 lays a Target and an Action face down.</translation>
+    </message>
+    <message>
+        <source>あなたのターゲットは%1。</source>
+        <translation>Your Target: %1.</translation>
+    </message>
+    <message>
+        <source>%1のターゲットは%2。</source>
+        <translation>%1's Target: %2.</translation>
+    </message>
+    <message>
+        <source>あなたのアクションは%1。</source>
+        <translation>Your Action: %1.</translation>
+    </message>
+    <message>
+        <source>%1のアクションは%2。</source>
+        <translation>%1's Action: %2.</translation>
+    </message>
+    <message>
+        <source>あなたはフィールドから%1を取りました。</source>
+        <translation>You take %1 from the Field.</translation>
+    </message>
+    <message>
+        <source>%1はフィールドから%2を取りました。</source>
+        <translation>%1 takes %2 from the Field.</translation>
+    </message>
+    <message>
+        <source>あなたは%1から%2をうばいました。</source>
+        <translation>You snatch %2 from %1.</translation>
+    </message>
+    <message>
+        <source>%1はあなたから%2をうばいました。</source>
+        <translation>%1 snatches %2 from you.</translation>
+    </message>
+    <message>
+        <source>%1は%2から%3をうばいました。</source>
+        <translation>%1 snatches %3 from %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールドに残った%1が食べられました。</source>
+        <translation>
+            <numerusform>%1 left on the Field is eaten.</numerusform>
+            <numerusform>%1 left on the Field are eaten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>あなたのキープカードは%1でした。</source>
+        <translation>Your keep card is %1.</translation>
+    </message>
+    <message>
+        <source>%1のキープカードは%2でした。</source>
+        <translation>%1's keep card is %2.</translation>
+    </message>
+    <message>
+        <source>タイトルに戻りました。</source>
+        <translation>Back to the title.</translation>
+    </message>
+    <message>
+        <source>選択中：%1。</source>
+        <translation>Chosen: %1.</translation>
+    </message>
+    <message>
+        <source>フィールドに1枚足すか、Treat Me!を呼べます。</source>
+        <translation>Add a card to the Field, or call Treat Me!</translation>
+    </message>
+    <message>
+        <source>あなたの選択（%1番目）。</source>
+        <translation>Your choice, %1 of 4.</translation>
+    </message>
+    <message>
+        <source>ターゲット：%1、アクション：%2。</source>
+        <translation>Target: %1, Action: %2.</translation>
+    </message>
+    <message>
+        <source>あなたのTreat Me!：</source>
+        <translation>Your Treat Me!: </translation>
+    </message>
+    <message>
+        <source>%1のTreat Me!：</source>
+        <translation>%1's Treat Me!: </translation>
+    </message>
+    <message>
+        <source>あなたは%1を得て、%2を失いました。</source>
+        <translation>You gain %1 and lose %2.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を得ました。</source>
+        <translation>You gain %1.</translation>
+    </message>
+    <message>
+        <source>あなたは%1を失いました。</source>
+        <translation>You lose %1.</translation>
+    </message>
+    <message>
+        <source>あなたの得失はありません。</source>
+        <translation>You gain and lose nothing.</translation>
+    </message>
+    <message>
+        <source>ゲーム終了。</source>
+        <translation>Game over.</translation>
+    </message>
+    <message>
+        <source>前回の続きです。</source>
+        <translation>The unfinished game goes on.</translation>
+    </message>
+    <message numerus="yes">
+        <source>山札は残り%n枚。</source>
+        <translation>
+            <numerusform>%n card left in the pool.</numerusform>
+            <numerusform>%n cards left in the pool.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>おまかせプレイを始めます。</source>
+        <translation>Play for Me starts.</translation>
+    </message>
+    <message>
+        <source>おまかせプレイを止めました。</source>
+        <translation>Play for Me stops.</translation>
+    </message>
+    <message>
+        <source>%1を選択し、%2の選択を外しました。</source>
+        <translation>%1 chosen, %2 no longer chosen.</translation>
+    </message>
+    <message>
+        <source>ターゲットは%1のままです。</source>
+        <translation>The Target stays %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>ふつう</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>速い（待ち時間と動きが半分）</source>
+        <translation>Fast (waits and flights at half their time)</translation>
+    </message>
+    <message>
+        <source>すぐ（カードは飛ばずにすぐ置かれる）</source>
+        <translation>Instant (cards land at once, no flights)</translation>
+    </message>
+    <message>
+        <source>ゲームの速さ(&amp;S)：</source>
+        <translation>Game &amp;speed:</translation>
+    </message>
+    <message>
+        <source>デスクトップの言語</source>
+        <translation>The desktop's language</translation>
+    </message>
+    <message>
+        <source>言語(&amp;L)：</source>
+        <translation>&amp;Language:</translation>
+    </message>
+    <message>
+        <source>起動したとき、途中のゲームから続ける(&amp;R)</source>
+        <translation>&amp;Resume an unfinished game on start</translation>
+    </message>
+    <message>
+        <source>言語は次に起動したときから変わります。</source>
+        <translation>The language changes the next time the game starts.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>効果音を鳴らす(&amp;U)</source>
+        <translation>Play so&amp;und effects</translation>
+    </message>
+    <message>
+        <source>音量(&amp;V)：</source>
+        <translation>&amp;Volume:</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>最近のゲームの最終得点</source>
+        <translation>Final scores of the last games</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>まだありません</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <source>ゲーム（古い順）</source>
+        <translation>Game (oldest first)</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>成績の一覧</source>
+        <translation>Statistics table</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>リセット…</source>
+        <translation>Reset…</translation>
+    </message>
+    <message>
+        <source>成績のリセット</source>
+        <translation>Reset statistics</translation>
+    </message>
+    <message>
+        <source>これまでの成績をすべて消して、最初から数え直しますか？</source>
+        <translation>Clear all statistics and start counting afresh?</translation>
+    </message>
+    <message>
+        <source>始めたゲーム</source>
+        <translation>Games started</translation>
+    </message>
+    <message>
+        <source>終わりまで遊んだゲーム</source>
+        <translation>Games finished</translation>
+    </message>
+    <message>
+        <source>途中でやめたゲーム</source>
+        <translation>Games abandoned</translation>
+    </message>
+    <message>
+        <source>単独の勝ち</source>
+        <translation>Sole wins</translation>
+    </message>
+    <message>
+        <source>同点の勝ち</source>
+        <translation>Shared wins</translation>
+    </message>
+    <message>
+        <source>いまの連勝</source>
+        <translation>Current winning streak</translation>
+    </message>
+    <message>
+        <source>最長の連勝</source>
+        <translation>Longest winning streak</translation>
+    </message>
+    <message>
+        <source>平均の最終得点</source>
+        <translation>Average final score</translation>
+    </message>
+    <message>
+        <source>最高の最終得点</source>
+        <translation>Best final score</translation>
+    </message>
+    <message>
+        <source>「Treat Me!」を宣言した回数</source>
+        <translation>Treat phases called</translation>
+    </message>
+    <message>
+        <source>奪ったカード</source>
+        <translation>Cards snatched</translation>
+    </message>
+    <message>
+        <source>奪われたカード</source>
+        <translation>Cards lost to snatches</translation>
+    </message>
+    <message>
+        <source>Com1の勝ち</source>
+        <translation>Com1's wins</translation>
+    </message>
+    <message>
+        <source>Com2の勝ち</source>
+        <translation>Com2's wins</translation>
+    </message>
+    <message>
+        <source>Com3の勝ち</source>
+        <translation>Com3's wins</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>自分で</source>
+        <translation>On your own</translation>
+    </message>
+    <message>
+        <source>助けを借りて</source>
+        <translation>With help</translation>
+    </message>
+    <message>
+        <source>まだ終わりまで遊んだゲームがありません。ゲームを終わりまで遊ぶと、ここに最終得点のグラフが出ます。</source>
+        <translation>No game has been played to its end yet. Once one has, a chart of the final scores shows here.</translation>
+    </message>
+    <message>
+        <source>（助けあり）</source>
+        <translation> (helped)</translation>
+    </message>
+    <message>
+        <source>助けを借りたゲーム</source>
+        <translation>Games with help</translation>
+    </message>
+    <message>
+        <source>いま遊んでいるゲーム</source>
+        <translation>Game in progress</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>ゲームスタート</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>終　了</source>
+        <extracomment>The title screen's button that ends the program.</extracomment>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Treat Me?</source>
+        <translation>Treat Me?</translation>
+    </message>
+    <message>
+        <source>Treat Me!</source>
+        <translation>Treat Me!</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Re Start</source>
+        <translation>Re Start</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <extracomment>The heading over the shared row of sweets in the middle of the table.</extracomment>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>pt :</source>
+        <extracomment>A player's score, before the number.</extracomment>
+        <translation>pt :</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Nibblewick  —  a card game of sweets for four  ·  2026</source>
+        <translation>Nibblewick  —  a card game of sweets for four  ·  2026</translation>
+    </message>
+    <message>
+        <source>ゲームの準備中です。</source>
+        <translation>Preparing the game.</translation>
+    </message>
+    <message>
+        <source>キープするカードを選択してください。</source>
+        <translation>Choose the card to keep.</translation>
+    </message>
+    <message>
+        <source>%1のターンです。</source>
+        <extracomment>%1 is a computer player's name: Com1, Com2 or Com3.</extracomment>
+        <translation>%1's turn.</translation>
+    </message>
+    <message>
+        <source>あなたのターンです。</source>
+        <translation>Your turn.</translation>
+    </message>
+    <message>
+        <source>%1がフィールドとアクションを選択しています。</source>
+        <extracomment>%1 is a computer player's name: Com1, Com2 or Com3.</extracomment>
+        <translation>%1 is choosing a Target and an Action.</translation>
+    </message>
+    <message>
+        <source>あなたのターン（%1番目）です。フィールドとアクションを選択してください。</source>
+        <extracomment>%1 is the human's place among the four players choosing in the treat phase: 1 to 4.</extracomment>
+        <translation>Your turn (choice %1 of 4). Choose your Target on the Field and an Action.</translation>
+    </message>
+    <message>
+        <source>フィールドのお菓子を３種類選択してください。</source>
+        <translation>Choose the three sweets on the Field to keep.</translation>
+    </message>
+    <message>
+        <source>キープカードのオープン処理中です。</source>
+        <translation>Opening the keep cards.</translation>
+    </message>
+    <message>
+        <source>おねだり処理中です。</source>
+        <translation>Sharing out the treat.</translation>
+    </message>
+    <message>
+        <source>ゲームが終了しました。</source>
+        <translation>The game is over.</translation>
+    </message>
+</context>
+<context>
+    <name>TableAccessible</name>
+    <message numerus="yes">
+        <source>フィールド：%1、%n枚、選択中</source>
+        <translation>
+            <numerusform>Field: %1, %n card, selected</numerusform>
+            <numerusform>Field: %1, %n cards, selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>フィールド：%1、%n枚</source>
+        <translation>
+            <numerusform>Field: %1, %n card</numerusform>
+            <numerusform>Field: %1, %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたのカード：%1、%n枚、選択中</source>
+        <translation>
+            <numerusform>Your card: %1, %n card, selected</numerusform>
+            <numerusform>Your card: %1, %n cards, selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>あなたのカード：%1、%n枚</source>
+        <translation>
+            <numerusform>Your card: %1, %n card</numerusform>
+            <numerusform>Your card: %1, %n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1のカード：%2、%n枚</source>
+        <translation>
+            <numerusform>%1's card: %2, %n card</numerusform>
+            <numerusform>%1's card: %2, %n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ペロペロキャンディ</source>
+        <translation>lollipop</translation>
+    </message>
+    <message>
+        <source>三色だんご</source>
+        <translation>rice dumplings</translation>
+    </message>
+    <message>
+        <source>チョコレート</source>
+        <translation>chocolate</translation>
+    </message>
+    <message>
+        <source>マカロン</source>
+        <translation>macaron</translation>
+    </message>
+    <message>
+        <source>キューブゼリー</source>
+        <translation>jelly cubes</translation>
+    </message>
+    <message>
+        <source>おうちクッキー</source>
+        <translation>cookie house</translation>
+    </message>
+    <message>
+        <source>ジンジャーマン</source>
+        <translation>gingerbread man</translation>
+    </message>
+    <message>
+        <source>あなた</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>山札</source>
+        <translation>Pool</translation>
+    </message>
+    <message numerus="yes">
+        <source>山札、%n枚</source>
+        <translation>
+            <numerusform>Pool, %n card</numerusform>
+            <numerusform>Pool, %n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>アクション：%1、選択中</source>
+        <translation>Action: %1, selected</translation>
+    </message>
+    <message>
+        <source>アクション：%1</source>
+        <translation>Action: %1</translation>
+    </message>
+    <message>
+        <source>あなたのキープカード：%1</source>
+        <translation>Your keep card: %1</translation>
+    </message>
+    <message>
+        <source>あなたのキープカード（裏向き）</source>
+        <translation>Your keep card, face down</translation>
+    </message>
+    <message>
+        <source>%1のキープカード：%2</source>
+        <translation>%1's keep card: %2</translation>
+    </message>
+    <message>
+        <source>%1のキープカード（裏向き）</source>
+        <translation>%1's keep card, face down</translation>
+    </message>
+    <message>
+        <source>あなたのターゲット：%1</source>
+        <translation>Your Target: %1</translation>
+    </message>
+    <message>
+        <source>あなたのターゲット（裏向き）</source>
+        <translation>Your Target, face down</translation>
+    </message>
+    <message>
+        <source>%1のターゲット：%2</source>
+        <translation>%1's Target: %2</translation>
+    </message>
+    <message>
+        <source>%1のターゲット（裏向き）</source>
+        <translation>%1's Target, face down</translation>
+    </message>
+    <message>
+        <source>あなたのアクション：%1</source>
+        <translation>Your Action: %1</translation>
+    </message>
+    <message>
+        <source>あなたのアクション（裏向き）</source>
+        <translation>Your Action, face down</translation>
+    </message>
+    <message>
+        <source>%1のアクション：%2</source>
+        <translation>%1's Action: %2</translation>
+    </message>
+    <message>
+        <source>%1のアクション（裏向き）</source>
+        <translation>%1's Action, face down</translation>
+    </message>
+    <message>
+        <source>あなたの得点：%1</source>
+        <translation>Your score: %1</translation>
+    </message>
+    <message>
+        <source>%1の得点：%2</source>
+        <translation>%1's score: %2</translation>
+    </message>
+    <message>
+        <source>ステージ：セットアップ</source>
+        <translation>Stage: Set Up</translation>
+    </message>
+    <message>
+        <source>ステージ：ノーマルターン</source>
+        <translation>Stage: Normal Turn</translation>
+    </message>
+    <message>
+        <source>ステージ：Treat Me!</source>
+        <translation>Stage: Treat Me!</translation>
+    </message>
+    <message>
+        <source>ステージ：ゲームエンド</source>
+        <translation>Stage: Game End</translation>
+    </message>
+    <message>
+        <source>ターゲットのお菓子をフィールドから全部取ります。</source>
+        <translation>Takes all the Field cards of your Target.</translation>
+    </message>
+    <message>
+        <source>同じターゲットを選んで先に公開されたプレイヤーから、ターゲットのお菓子をうばいます。</source>
+        <translation>Snatches cards of your Target from the players revealed before you with the same Target.</translation>
+    </message>
+    <message>
+        <source>テーブル</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -279,26 +1112,6 @@
     <message>
         <source>ふり返るゲーム(&amp;G):</source>
         <translation>&amp;Game to review:</translation>
-    </message>
-</context>
-<context>
-    <name>MessageBox</name>
-    <message>
-        <source>Select Field</source>
-        <translation>Select Field</translation>
-    </message>
-    <message>
-        <source>フィールドを３つ選択してください。</source>
-        <translation>Please choose three sweets on the Field.</translation>
-    </message>
-    <message>
-        <source>Game End</source>
-        <translation>Game End</translation>
-    </message>
-    <message>
-        <source>Winner：%1!!</source>
-        <extracomment>%1 is the winner, or the winners joined by &quot; &amp; &quot;: You &amp; Com3.</extracomment>
-        <translation>Winner: %1!!</translation>
     </message>
 </context>
 <context>
@@ -489,516 +1302,6 @@ Chance to win alone after this move %3; after the best move (%4) %5: %6 given up
     </message>
 </context>
 <context>
-    <name>Settings</name>
-    <message>
-        <source>設定</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>ふつう</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>速い（待ち時間と動きが半分）</source>
-        <translation>Fast (waits and flights at half their time)</translation>
-    </message>
-    <message>
-        <source>すぐ（カードは飛ばずにすぐ置かれる）</source>
-        <translation>Instant (cards land at once, no flights)</translation>
-    </message>
-    <message>
-        <source>ゲームの速さ(&amp;S)：</source>
-        <translation>Game &amp;speed:</translation>
-    </message>
-    <message>
-        <source>デスクトップの言語</source>
-        <translation>The desktop&apos;s language</translation>
-    </message>
-    <message>
-        <source>言語(&amp;L)：</source>
-        <translation>&amp;Language:</translation>
-    </message>
-    <message>
-        <source>起動したとき、途中のゲームから続ける(&amp;R)</source>
-        <translation>&amp;Resume an unfinished game on start</translation>
-    </message>
-    <message>
-        <source>効果音を鳴らす(&amp;U)</source>
-        <translation>Play so&amp;und effects</translation>
-    </message>
-    <message>
-        <source>音量(&amp;V)：</source>
-        <translation>&amp;Volume:</translation>
-    </message>
-    <message>
-        <source>言語は次に起動したときから変わります。</source>
-        <translation>The language changes the next time the game starts.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>キャンセル</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>Statistics</name>
-    <message>
-        <source>まだ終わりまで遊んだゲームがありません。ゲームを終わりまで遊ぶと、ここに最終得点のグラフが出ます。</source>
-        <translation>No game has been played to its end yet. Once one has, a chart of the final scores shows here.</translation>
-    </message>
-    <message>
-        <source>（助けあり）</source>
-        <translation> (helped)</translation>
-    </message>
-    <message>
-        <source>助けを借りたゲーム</source>
-        <translation>Games with help</translation>
-    </message>
-    <message>
-        <source>いま遊んでいるゲーム</source>
-        <translation>Game in progress</translation>
-    </message>
-    <message>
-        <source>最近のゲームの最終得点</source>
-        <translation>Final scores of the last games</translation>
-    </message>
-    <message>
-        <source>あなた</source>
-        <translation>You</translation>
-    </message>
-    <message>
-        <source>まだありません</source>
-        <translation>none yet</translation>
-    </message>
-    <message>
-        <source>ゲーム（古い順）</source>
-        <translation>Game (oldest first)</translation>
-    </message>
-    <message>
-        <source>得点</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>成績</source>
-        <translation>Statistics</translation>
-    </message>
-    <message>
-        <source>成績の一覧</source>
-        <translation>Statistics table</translation>
-    </message>
-    <message>
-        <source>閉じる</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>リセット…</source>
-        <translation>Reset…</translation>
-    </message>
-    <message>
-        <source>成績のリセット</source>
-        <translation>Reset statistics</translation>
-    </message>
-    <message>
-        <source>これまでの成績をすべて消して、最初から数え直しますか？</source>
-        <translation>Clear all statistics and start counting afresh?</translation>
-    </message>
-    <message>
-        <source>始めたゲーム</source>
-        <translation>Games started</translation>
-    </message>
-    <message>
-        <source>終わりまで遊んだゲーム</source>
-        <translation>Games finished</translation>
-    </message>
-    <message>
-        <source>途中でやめたゲーム</source>
-        <translation>Games abandoned</translation>
-    </message>
-    <message>
-        <source>単独の勝ち</source>
-        <translation>Sole wins</translation>
-    </message>
-    <message>
-        <source>同点の勝ち</source>
-        <translation>Shared wins</translation>
-    </message>
-    <message>
-        <source>いまの連勝</source>
-        <translation>Current winning streak</translation>
-    </message>
-    <message>
-        <source>最長の連勝</source>
-        <translation>Longest winning streak</translation>
-    </message>
-    <message>
-        <source>平均の最終得点</source>
-        <translation>Average final score</translation>
-    </message>
-    <message>
-        <source>最高の最終得点</source>
-        <translation>Best final score</translation>
-    </message>
-    <message>
-        <source>「Treat Me!」を宣言した回数</source>
-        <translation>Treat phases called</translation>
-    </message>
-    <message>
-        <source>奪ったカード</source>
-        <translation>Cards snatched</translation>
-    </message>
-    <message>
-        <source>奪われたカード</source>
-        <translation>Cards lost to snatches</translation>
-    </message>
-    <message>
-        <source>Com1の勝ち</source>
-        <translation>Com1&apos;s wins</translation>
-    </message>
-    <message>
-        <source>Com2の勝ち</source>
-        <translation>Com2&apos;s wins</translation>
-    </message>
-    <message>
-        <source>Com3の勝ち</source>
-        <translation>Com3&apos;s wins</translation>
-    </message>
-    <message>
-        <source>項目</source>
-        <translation>Figure</translation>
-    </message>
-    <message>
-        <source>自分で</source>
-        <translation>On your own</translation>
-    </message>
-    <message>
-        <source>助けを借りて</source>
-        <translation>With help</translation>
-    </message>
-</context>
-<context>
-    <name>Table</name>
-    <message>
-        <source>ゲームスタート</source>
-        <translation>Start Game</translation>
-    </message>
-    <message>
-        <source>終&#x3000;了</source>
-        <extracomment>The title screen&apos;s button that ends the program.</extracomment>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Treat Me?</source>
-        <translation>Treat Me?</translation>
-    </message>
-    <message>
-        <source>Treat Me!</source>
-        <translation>Treat Me!</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Re Start</source>
-        <translation>Re Start</translation>
-    </message>
-    <message>
-        <source>Field</source>
-        <extracomment>The heading over the shared row of sweets in the middle of the table.</extracomment>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>pt :</source>
-        <extracomment>A player&apos;s score, before the number.</extracomment>
-        <translation>pt :</translation>
-    </message>
-    <message>
-        <source>Target</source>
-        <translation>Target</translation>
-    </message>
-    <message>
-        <source>Action</source>
-        <translation>Action</translation>
-    </message>
-    <message>
-        <source>Nibblewick  —  a card game of sweets for four  ·  2026</source>
-        <translation>Nibblewick  —  a card game of sweets for four  ·  2026</translation>
-    </message>
-    <message>
-        <source>ゲームの準備中です。</source>
-        <translation>Preparing the game.</translation>
-    </message>
-    <message>
-        <source>キープするカードを選択してください。</source>
-        <translation>Choose the card to keep.</translation>
-    </message>
-    <message>
-        <source>%1のターンです。</source>
-        <extracomment>%1 is a computer player&apos;s name: Com1, Com2 or Com3.</extracomment>
-        <translation>%1&apos;s turn.</translation>
-    </message>
-    <message>
-        <source>あなたのターンです。</source>
-        <translation>Your turn.</translation>
-    </message>
-    <message>
-        <source>%1がフィールドとアクションを選択しています。</source>
-        <extracomment>%1 is a computer player&apos;s name: Com1, Com2 or Com3.</extracomment>
-        <translation>%1 is choosing a Target and an Action.</translation>
-    </message>
-    <message>
-        <source>あなたのターン（%1番目）です。フィールドとアクションを選択してください。</source>
-        <extracomment>%1 is the human&apos;s place among the four players choosing in the treat phase: 1 to 4.</extracomment>
-        <translation>Your turn (choice %1 of 4). Choose your Target on the Field and an Action.</translation>
-    </message>
-    <message>
-        <source>フィールドのお菓子を３種類選択してください。</source>
-        <translation>Choose the three sweets on the Field to keep.</translation>
-    </message>
-    <message>
-        <source>キープカードのオープン処理中です。</source>
-        <translation>Opening the keep cards.</translation>
-    </message>
-    <message>
-        <source>おねだり処理中です。</source>
-        <translation>Sharing out the treat.</translation>
-    </message>
-    <message>
-        <source>ゲームが終了しました。</source>
-        <translation>The game is over.</translation>
-    </message>
-</context>
-<context>
-    <name>TableAccessible</name>
-    <message numerus="yes">
-        <source>フィールド：%1、%n枚、選択中</source>
-        <translation>
-            <numerusform>Field: %1, %n card, selected</numerusform>
-            <numerusform>Field: %1, %n cards, selected</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>フィールド：%1、%n枚</source>
-        <translation>
-            <numerusform>Field: %1, %n card</numerusform>
-            <numerusform>Field: %1, %n cards</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたのカード：%1、%n枚、選択中</source>
-        <translation>
-            <numerusform>Your card: %1, %n card, selected</numerusform>
-            <numerusform>Your card: %1, %n cards, selected</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたのカード：%1、%n枚</source>
-        <translation>
-            <numerusform>Your card: %1, %n card</numerusform>
-            <numerusform>Your card: %1, %n cards</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1のカード：%2、%n枚</source>
-        <translation>
-            <numerusform>%1&apos;s card: %2, %n card</numerusform>
-            <numerusform>%1&apos;s card: %2, %n cards</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>ペロペロキャンディ</source>
-        <translation>lollipop</translation>
-    </message>
-    <message>
-        <source>三色だんご</source>
-        <translation>rice dumplings</translation>
-    </message>
-    <message>
-        <source>チョコレート</source>
-        <translation>chocolate</translation>
-    </message>
-    <message>
-        <source>マカロン</source>
-        <translation>macaron</translation>
-    </message>
-    <message>
-        <source>キューブゼリー</source>
-        <translation>jelly cubes</translation>
-    </message>
-    <message>
-        <source>おうちクッキー</source>
-        <translation>cookie house</translation>
-    </message>
-    <message>
-        <source>ジンジャーマン</source>
-        <translation>gingerbread man</translation>
-    </message>
-    <message>
-        <source>あなた</source>
-        <translation>You</translation>
-    </message>
-    <message>
-        <source>山札</source>
-        <translation>Pool</translation>
-    </message>
-    <message numerus="yes">
-        <source>山札、%n枚</source>
-        <translation>
-            <numerusform>Pool, %n card</numerusform>
-            <numerusform>Pool, %n cards</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>アクション：%1、選択中</source>
-        <translation>Action: %1, selected</translation>
-    </message>
-    <message>
-        <source>アクション：%1</source>
-        <translation>Action: %1</translation>
-    </message>
-    <message>
-        <source>あなたのキープカード：%1</source>
-        <translation>Your keep card: %1</translation>
-    </message>
-    <message>
-        <source>あなたのキープカード（裏向き）</source>
-        <translation>Your keep card, face down</translation>
-    </message>
-    <message>
-        <source>%1のキープカード：%2</source>
-        <translation>%1&apos;s keep card: %2</translation>
-    </message>
-    <message>
-        <source>%1のキープカード（裏向き）</source>
-        <translation>%1&apos;s keep card, face down</translation>
-    </message>
-    <message>
-        <source>あなたのターゲット：%1</source>
-        <translation>Your Target: %1</translation>
-    </message>
-    <message>
-        <source>あなたのターゲット（裏向き）</source>
-        <translation>Your Target, face down</translation>
-    </message>
-    <message>
-        <source>%1のターゲット：%2</source>
-        <translation>%1&apos;s Target: %2</translation>
-    </message>
-    <message>
-        <source>%1のターゲット（裏向き）</source>
-        <translation>%1&apos;s Target, face down</translation>
-    </message>
-    <message>
-        <source>あなたのアクション：%1</source>
-        <translation>Your Action: %1</translation>
-    </message>
-    <message>
-        <source>あなたのアクション（裏向き）</source>
-        <translation>Your Action, face down</translation>
-    </message>
-    <message>
-        <source>%1のアクション：%2</source>
-        <translation>%1&apos;s Action: %2</translation>
-    </message>
-    <message>
-        <source>%1のアクション（裏向き）</source>
-        <translation>%1&apos;s Action, face down</translation>
-    </message>
-    <message>
-        <source>あなたの得点：%1</source>
-        <translation>Your score: %1</translation>
-    </message>
-    <message>
-        <source>%1の得点：%2</source>
-        <translation>%1&apos;s score: %2</translation>
-    </message>
-    <message>
-        <source>ステージ：セットアップ</source>
-        <translation>Stage: Set Up</translation>
-    </message>
-    <message>
-        <source>ステージ：ノーマルターン</source>
-        <translation>Stage: Normal Turn</translation>
-    </message>
-    <message>
-        <source>ステージ：Treat Me!</source>
-        <translation>Stage: Treat Me!</translation>
-    </message>
-    <message>
-        <source>ステージ：ゲームエンド</source>
-        <translation>Stage: Game End</translation>
-    </message>
-    <message>
-        <source>山札はもうありません。フィールドのお菓子を1種類選ぶと、その種類がフィールドに1枚増えます。Treat Me!を呼ぶこともできます。</source>
-        <translation>The pool is empty: choose a sweet on the Field and the chef adds one card of it, or call Treat Me!.</translation>
-    </message>
-    <message>
-        <source>ターゲットのお菓子をフィールドから全部取ります。</source>
-        <translation>Takes all the Field cards of your Target.</translation>
-    </message>
-    <message>
-        <source>同じターゲットを選んで先に公開されたプレイヤーから、ターゲットのお菓子をうばいます。</source>
-        <translation>Snatches cards of your Target from the players revealed before you with the same Target.</translation>
-    </message>
-    <message>
-        <source>テーブル</source>
-        <translation>Table</translation>
-    </message>
-    <message>
-        <source>情報</source>
-        <translation>Information</translation>
-    </message>
-    <message numerus="yes">
-        <source>フィールドに残った%1（%n枚）が食べられました。</source>
-        <translation>
-            <numerusform>%n %1 left on the Field is eaten.</numerusform>
-            <numerusform>%n %1 left on the Field are eaten.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1：ターゲットは%2、アクションは%3。</source>
-        <translation>%1: Target %2, Action %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>フィールドに%1が出ました（%n枚）。</source>
-        <translation>
-            <numerusform>%1 turns up on the Field, %n now.</numerusform>
-            <numerusform>%1 turns up on the Field, %n now.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたはフィールドから%1を%n枚取りました。</source>
-        <translation>
-            <numerusform>You take %n %1 from the Field.</numerusform>
-            <numerusform>You take %n %1 from the Field.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1がフィールドから%2を%n枚取りました。</source>
-        <translation>
-            <numerusform>%1 takes %n %2 from the Field.</numerusform>
-            <numerusform>%1 takes %n %2 from the Field.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>あなたは%1から%2を%n枚うばいました。</source>
-        <translation>
-            <numerusform>You snatch %n %2 from %1.</numerusform>
-            <numerusform>You snatch %n %2 from %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1が%2から%3を%n枚うばいました。</source>
-        <translation>
-            <numerusform>%1 snatches %n %3 from %2.</numerusform>
-            <numerusform>%1 snatches %n %3 from %2.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>TableTips</name>
     <message>
         <source>食べられたお菓子は、この黄色い顔のカードへ飛んでいって消えます。</source>
@@ -1014,7 +1317,7 @@ Chance to win alone after this move %3; after the best move (%4) %5: %6 given up
     </message>
     <message>
         <source>%1の席</source>
-        <translation>%1&apos;s seat</translation>
+        <translation>%1's seat</translation>
     </message>
     <message>
         <source>キープカードは手札ではなく、ゲームの終わりに得点に加わります。</source>

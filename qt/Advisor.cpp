@@ -28,9 +28,7 @@ using strategy::RestMark;
 QString Tr(const char* source) { return QCoreApplication::translate("Hint", source); }
 
 // The sweets and the action cards are named as the screen reader names them.
-QString KindName(int kind) {
-    return FaceName(static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind));
-}
+QString KindName(int kind) { return FaceName(KindPicture(kind)); }
 
 QString ActionName(int action) {
     return FaceName(action == ActionField ? Picture::Action0 : Picture::Action1);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <algorithm>
 #include <chrono>
 
 #include "game/KeyboardFocus.h"
@@ -47,7 +48,10 @@ Form1::Form1(Game& game, QWidget* parent)
                               Qt::WindowCloseButtonHint),
       game_(game),
       table_(
-          game.Screen(), [&game](double x, double y) { game.ClickAt(x, y); },
+          game.Screen(),
+          [this, &game](double x, double y) {
+              news_.HumanClick(x, y, [&game, x, y] { game.ClickAt(x, y); });
+          },
           [&game] { return FocusChainNow(game.State(), game.Screen()); }),
       log_(this),
       news_(game, table_, log_, [] {
@@ -72,15 +76,16 @@ Form1::Form1(Game& game, QWidget* parent)
     });
     menu->addAction(QCoreApplication::translate("Form1", "終了"), this,
                     [&game] { game.Menu_Click(1); });
-    menu->addSeparator();
-    logAction_ = menu->addAction(QCoreApplication::translate("Form1", "ゲームの記録(&L)"));
+    // The log and the news again: the window's own keys, whether or not a menu lists them.
+    logAction_ = new QAction(QCoreApplication::translate("Form1", "ゲームの記録(&L)"), this);
     logAction_->setCheckable(true);
     logAction_->setShortcut(QKeySequence(Qt::Key_L));
     connect(logAction_, &QAction::toggled, this, &Form1::ShowLog);
-    QAction* again =
-        menu->addAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this,
-                        [this] { news_.SayAgain(); });
-    again->setShortcut(QKeySequence(Qt::Key_N));
+    againAction_ =
+        new QAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this);
+    againAction_->setShortcut(QKeySequence(Qt::Key_N));
+    connect(againAction_, &QAction::triggered, this, [this] { news_.SayAgain(); });
+    addActions({logAction_, againAction_});
     addDockWidget(Qt::RightDockWidgetArea, &log_);
     log_.hide();
     logAction_->setChecked(QSettings().value(QStringLiteral("log/shown"), false).toBool());
@@ -92,6 +97,15 @@ Form1::Form1(Game& game, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void Form1::AddViewMenu() {
+    // Beside the game's own menu, which keeps its two items.
+    QMenu* view = new QMenu(QCoreApplication::translate("Form1", "表示(&V)"), this);
+    view->addAction(logAction_);
+    view->addAction(againAction_);
+    const QList<QAction*> menus = menuBar()->actions();
+    menuBar()->insertMenu(menus.value(1), view);
+}
+
 void Form1::ShowLog(bool shown) {
     if (logAction_->isChecked() != shown) {
         logAction_->setChecked(shown);  // its toggle comes back here
@@ -99,6 +113,16 @@ void Form1::ShowLog(bool shown) {
     }
     log_.setVisible(shown);
     QSettings().setValue(QStringLiteral("log/shown"), shown);
+    // The window grows to the right by the log; where that would leave the
+    // screen, it moves left just enough, and the table keeps its own size.
+    if (shown && placed_) {
+        if (const QScreen* screen = this->screen()) {
+            const QRect free = screen->availableGeometry();
+            const QSize size = frameGeometry().size().expandedTo(sizeHint());
+            const int over = x() + size.width() - (free.left() + free.width());
+            if (over > 0) move(std::max(free.left(), x() - over), y());
+        }
+    }
 }
 
 bool Form1::TitleAgreed() {

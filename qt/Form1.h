@@ -23,6 +23,9 @@ public:
     GameLog& Log() { return log_; }
     // Shows or hides the log beside the table, and remembers it.
     void ShowLog(bool shown);
+    // The menu of the log and the news again (the keys L and N work without it),
+    // after the game's own menu.
+    void AddViewMenu();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,6 +41,7 @@ private:
     GameLog log_;
     NewsDesk news_;
     QAction* logAction_ = nullptr;
+    QAction* againAction_ = nullptr;
     bool placed_ = false;
 };
 

@@ -36,6 +36,7 @@ GameApp::GameApp(int& argc, char** argv)
     host_.SetDialogParent(&window_);
     held_.SetHold([this] { return window_.News().HoldMs(); });
     desktop_.AddMenus();
+    window_.AddViewMenu();
     advisor_.AddMenuItems(desktop_.HelpMenu());
     lookBack_.AddMenu(desktop_.HelpMenu());
     desktop_.SetStatisticsExtra(

@@ -12,11 +12,21 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     setAllowedAreas(Qt::RightDockWidgetArea);
     list_.setObjectName(QStringLiteral("gameLogLines"));
     list_.setAccessibleName(windowTitle());
+    // The game's Japanese face first, so that a line is measured with the
+    // glyphs it is drawn with and a wrapped line keeps its height.
+    QFont font = list_.font();
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), font.family()});
+    list_.setFont(font);
     list_.setWordWrap(true);
+    list_.setTextElideMode(Qt::ElideNone);  // a long line wraps, whole
     list_.setUniformItemSizes(false);
     list_.setSelectionMode(QAbstractItemView::SingleSelection);
     list_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Lines are laid out again for the width they have: a scroll bar that came
+    // and went would leave them measured for another width, cut short.
+    list_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    list_.setResizeMode(QListView::Adjust);
     list_.setFocusPolicy(Qt::StrongFocus);  // reached by Tab or a click, never taken by itself
     setWidget(&list_);
     setFixedWidth(kWidth);
@@ -45,6 +55,11 @@ void GameLog::Add(const QString& text, bool heading) {
     }
     list_.addItem(item);
     if (isVisible()) list_.scrollToBottom();
+}
+
+void GameLog::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    list_.scrollToBottom();  // shown again, it opens on the newest
 }
 
 QStringList GameLog::LastGroup() const {

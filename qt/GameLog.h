@@ -29,6 +29,9 @@ public:
     // Its width beside the table, in pixels.
     static constexpr int kWidth = 300;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Add(const QString& text, bool heading);
 

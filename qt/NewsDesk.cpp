@@ -27,6 +27,22 @@ int FramedIndex(const Board& b, const std::array<ElementId, N>& frames) {
     return -1;
 }
 
+template <std::size_t N>
+std::array<bool, N> Framed(const Board& b, const std::array<ElementId, N>& frames) {
+    std::array<bool, N> framed{};
+    for (std::size_t i = 0; i < N; ++i) framed[i] = b.IsVisible(frames[i]);
+    return framed;
+}
+
+// The Field kind a click on this element chooses: its card or the frame on it.
+int FieldKindAt(const Board& b, ElementId id) {
+    for (int k = 0; k < kKinds; ++k)
+        if (id == b.picCard[static_cast<std::size_t>(FieldCell(k))] ||
+            id == b.imgFieldSelect[static_cast<std::size_t>(k)])
+            return k;
+    return -1;
+}
+
 }  // namespace
 
 NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<double()> now)
@@ -60,6 +76,9 @@ void NewsDesk::Tell(const Fact& fact) {
     }
     Log(fact);
     if (const std::optional<Bulletin> bulletin = spoken_.Hear(fact)) Queue(*bulletin);
+    // The winner box follows at once and takes the reader's focus: the end is
+    // said before it.
+    if (std::holds_alternative<fact::GameEnded>(fact)) Flush();
 }
 
 void NewsDesk::Queue(const Bulletin& bulletin) {
@@ -128,6 +147,30 @@ void NewsDesk::Resumed() {
     Say(said);
 }
 
+void NewsDesk::HumanClick(double x, double y, const std::function<void()>& click) {
+    const Board& b = game_.Screen();
+    const int16_t phase = game_.State().phase;
+    const int kind = FieldKindAt(b, b.ElementAt(x, y));
+    const std::array<bool, kKinds> before = Framed(b, b.imgFieldSelect);
+    click();
+    if (kind < 0 || game_.State().phase != phase) return;
+    const std::array<bool, kKinds> after = Framed(b, b.imgFieldSelect);
+    if (phase == PhaseFieldSelect) {
+        // A fourth kind framed drops another's frame.
+        int dropped = -1;
+        for (int k = 0; k < kKinds; ++k)
+            if (before[static_cast<std::size_t>(k)] && !after[static_cast<std::size_t>(k)])
+                dropped = k;
+        if (dropped >= 0 && after[static_cast<std::size_t>(kind)] &&
+            !before[static_cast<std::size_t>(kind)])
+            Say(FrameDroppedSentence(kind, dropped));
+    } else if (phase == PhaseYourChoice && before == after &&
+               after[static_cast<std::size_t>(kind)]) {
+        // The Target chosen again: nothing on the table changes to say so.
+        Say(TargetKeptSentence(kind));
+    }
+}
+
 void NewsDesk::Log(const Fact& fact) {
     std::visit(
         [this, &fact](const auto& f) {
@@ -154,9 +197,9 @@ void NewsDesk::Log(const Fact& fact) {
                     log_.Heading(LogLine(fact));
                 } else if (f.phase == PhaseKeepOpening) {
                     log_.Heading(LogLine(fact));
-                } else if (f.phase != PhaseIdle && f.phase != PhaseGameOver) {
-                    log_.Line(LogLine(fact));
                 }
+                // The other status lines ask for a choice or say one is being
+                // made: the choices laid and revealed tell it in the log.
             } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
                 inTreat_ = true;
                 log_.Heading(LogLine(fact));

@@ -40,6 +40,10 @@ public:
     void SayAgain();
     // A game left unfinished came back: where it stands.
     void Resumed();
+    // The human's click at (x, y) in twips, run by `click`: what it did to a
+    // choice that the table alone would not say (a frame dropped for a fourth
+    // Field kind, the Target chosen again) is said.
+    void HumanClick(double x, double y, const std::function<void()>& click);
 
     // How much longer the table should stand for the news to be spoken.
     double HoldMs() const;
@@ -54,6 +58,8 @@ public:
     void SetSpeaker(Speaker speaker) { speaker_ = std::move(speaker); }
     // Whether the table waits for the news: by default while a screen reader listens.
     void SetHeld(std::function<bool()> held) { held_ = std::move(held); }
+    // The clock the hold is measured on (a virtual one in tests).
+    void SetClock(std::function<double()> now) { now_ = std::move(now); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

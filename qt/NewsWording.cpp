@@ -21,9 +21,7 @@ QString Tr(const char* source, int n = -1) {
 
 QString Status(const char* source) { return QCoreApplication::translate(kTableContext, source); }
 
-QString KindName(int kind) {
-    return FaceName(static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind));
-}
+QString KindName(int kind) { return FaceName(KindPicture(kind)); }
 
 QString ActionName(int action) {
     return FaceName(action == ActionField ? Picture::Action0 : Picture::Action1);

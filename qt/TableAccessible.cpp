@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -116,12 +117,38 @@ private:
     ElementId id_;
 };
 
+// The table's news, read out as it appears: the last children of the table,
+// notifications whose names are the latest news, in turn.
+class NewsAccessible : public TableLeaf {
+public:
+    NewsAccessible(TableView* view, const QString* text) : TableLeaf(view), text_(text) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name && view_ ? *text_ : QString();
+    }
+    // It lies on the status strip, where the status line is.
+    QRect rect() const override {
+        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = view_.isNull();
+        return s;
+    }
+
+private:
+    const QString* text_;
+};
+
 // The table: its children are the elements on show that play a part, title
-// screen or table, front first.
+// screen or table, front first, and last the news.
 class TableAccessible : public QAccessibleWidget {
 public:
     explicit TableAccessible(TableView* view)
-        : QAccessibleWidget(view, QAccessible::Client), parts_(PartsOf(view->Screen())) {
+        : QAccessibleWidget(view, QAccessible::Client),
+          parts_(PartsOf(view->Screen())),
+          news_(NewsLeaves(view, newsTexts_)) {
         notifier_.emplace(this, [view](QAccessibleEvent* event) { view->Announce(event); });
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
             // With no screen reader listening, comparing the whole table at every
@@ -136,13 +163,13 @@ public:
     ~TableAccessible() override {
         QObject::disconnect(synced_);
         for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
+        for (const QAccessible::Id id : news_) QAccessible::deleteAccessibleInterface(id);
     }
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
             return QCoreApplication::translate(kAccessibleContext,
                                                QT_TRANSLATE_NOOP("TableAccessible", "テーブル"));
-        if (t == QAccessible::Description && speakingTo_ == this) return speaking_;
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -151,13 +178,19 @@ public:
         if (View()->FocusElement() != kNoElement) s.focused = false;
         return s;
     }
-    int childCount() const override { return static_cast<int>(Shown().size()); }
+    int childCount() const override { return static_cast<int>(Shown().size()) + kNewsLeaves; }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
+        const int news = index - static_cast<int>(shown.size());
+        if (news >= 0 && news < kNewsLeaves)
+            return QAccessible::accessibleInterface(news_[static_cast<std::size_t>(news)]);
         if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
         return ChildFor(shown[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        for (int i = 0; i < kNewsLeaves; ++i)
+            if (child == QAccessible::accessibleInterface(news_[static_cast<std::size_t>(i)]))
+                return static_cast<int>(Shown().size()) + i;
         const auto* element = dynamic_cast<const ElementAccessible*>(child);
         if (!element) return -1;
         const std::vector<ElementId> shown = Shown();
@@ -190,19 +223,19 @@ public:
 
     TableView* View() const { return static_cast<TableView*>(widget()); }
 
-    // What `to` says as its description while the news is sent through it.
-    QString SpokenBy(const QAccessibleInterface* to) const {
-        return to == speakingTo_ ? speaking_ : QString();
-    }
-    // Sends `text` as a new description of `to`, which holds the screen
-    // reader's focus; it is its description only while the event goes out.
-    void SpeakThrough(QAccessibleInterface* to, const QString& text) {
-        speaking_ = text;
-        speakingTo_ = to;
-        QAccessibleEvent event(to, QAccessible::DescriptionChanged);
-        View()->Announce(&event);
-        speakingTo_ = nullptr;
-        speaking_.clear();
+    // Shows `text` as the news: a screen reader speaks a notification as it shows.
+    void Speak(const QString& text) {
+        // Each news in the next notification: a reader that reads a
+        // notification's name only when it comes to its event still finds the
+        // news it showed, however soon more news follows.
+        latest_ = (latest_ + 1) % kNewsLeaves;
+        newsTexts_[static_cast<std::size_t>(latest_)] = text;
+        QAccessibleInterface* news =
+            QAccessible::accessibleInterface(news_[static_cast<std::size_t>(latest_)]);
+        QAccessibleEvent named(news, QAccessible::NameChanged);
+        View()->Announce(&named);
+        QAccessibleEvent shown(news, QAccessible::ObjectShow);
+        View()->Announce(&shown);
     }
 
 private:
@@ -241,8 +274,17 @@ private:
     std::optional<std::vector<ElementId>> shownWhileNotifying_;
     mutable std::map<ElementId, QAccessible::Id> children_;
     std::optional<AccessibleNotifier> notifier_;
-    QString speaking_;
-    const QAccessibleInterface* speakingTo_ = nullptr;
+    static constexpr int kNewsLeaves = 4;
+    static std::array<QAccessible::Id, kNewsLeaves> NewsLeaves(
+        TableView* view, const std::array<QString, kNewsLeaves>& texts) {
+        std::array<QAccessible::Id, kNewsLeaves> ids{};
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            ids[i] = QAccessible::registerAccessibleInterface(new NewsAccessible(view, &texts[i]));
+        return ids;
+    }
+    std::array<QString, kNewsLeaves> newsTexts_;
+    std::array<QAccessible::Id, kNewsLeaves> news_;
+    int latest_ = kNewsLeaves - 1;
     QMetaObject::Connection synced_;
 };
 
@@ -251,11 +293,7 @@ QString ElementAccessible::text(QAccessible::Text t) const {
     const Board& b = view_->Screen();
     if (t == QAccessible::Name)
         return id_ == b.lblFoot ? view_->CaptionText(id_) : AccessibleName(b, id_);
-    if (t == QAccessible::Description) {
-        // The table is asked directly: while it is being made, Qt does not know it yet.
-        if (const QString spoken = table_->SpokenBy(this); !spoken.isEmpty()) return spoken;
-        return AccessibleDescription(b, id_);
-    }
+    if (t == QAccessible::Description) return AccessibleDescription(b, id_);
     return {};
 }
 
@@ -292,14 +330,10 @@ void Notify(TableView& view, ElementId id, QAccessible::Event type) {
 // that element's own focus event (which the view sends right after) is the one
 // to hear, so the table's is kept from them.
 QAccessible::UpdateHandler passOn = nullptr;
-// The last object screen readers were told holds the focus: the one they speak news for.
-QAccessible::Id lastFocus = 0;
 void WithoutTableFocus(QAccessibleEvent* event) {
     if (event->type() == QAccessible::Focus) {
         const auto* table = dynamic_cast<TableAccessible*>(event->accessibleInterface());
         if (table && table->View()->FocusElement() != kNoElement) return;
-        if (QAccessibleInterface* focused = event->accessibleInterface())
-            lastFocus = QAccessible::uniqueId(focused);
     }
     // Hands the event on as if no handler were installed.
     QAccessible::installUpdateHandler(passOn);
@@ -341,12 +375,8 @@ void ConnectTableAccessible(TableView& view, std::function<bool()> settled) {
 
 bool SpeakNews(TableView& view, const QString& text) {
     auto* table = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&view));
-    QAccessibleInterface* locus = lastFocus ? QAccessible::accessibleInterface(lastFocus) : nullptr;
-    if (!table || !locus || text.isEmpty()) return false;
-    // Only the table or one of its elements speaks for it: where the focus is
-    // elsewhere (a menu, a box, the log) the news waits in the log.
-    if (locus != table && locus->parent() != table) return false;
-    table->SpeakThrough(locus, text);
+    if (!table || text.isEmpty()) return false;
+    table->Speak(text);
     return true;
 }
 

@@ -20,10 +20,10 @@ void InstallTableAccessible();
 // game is running a sequence, the focus is told once it rests.
 void ConnectTableAccessible(TableView& view, std::function<bool()> settled = {});
 
-// Speaks `text` through the screen reader without a role word before it: as a
-// new description of the table's element (or the table) that holds the
-// reader's focus, which Orca presents as a message. False, saying nothing,
-// where the reader's focus is not on the table.
+// Speaks `text` through the screen reader: the table's news, a notification
+// that shows it. (Orca 43 speaks a notification with its role word before it;
+// with Qt 6.4 it speaks neither a new name nor a new description of what has
+// its focus, as Qt sends those without their text.) False without a table.
 bool SpeakNews(TableView& view, const QString& text);
 
 // Tell screen readers that the keyboard focus went to an element, or that an

@@ -166,9 +166,7 @@ void GameRecorder::Tell(const Fact& told) {
             } else if constexpr (std::is_same_v<F, fact::TitleShown>) {
                 Keep();
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
-                if (f.phase == PhaseKeepChoice || f.phase == PhaseYourTurn ||
-                    f.phase == PhaseFieldSelect || f.phase == PhaseYourChoice)
-                    asked_ = f.phase;
+                if (IsDecisionPhase(f.phase)) asked_ = f.phase;
             } else if constexpr (std::is_same_v<F, fact::KeepSetAside>) {
                 if (f.player == 0 && asked_ == PhaseKeepChoice) Move({MoveKind::Keep, f.kind});
             } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {

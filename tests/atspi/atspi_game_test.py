@@ -7,9 +7,9 @@ Runs inside a private D-Bus session (dbus-run-session) with its own Xvfb and
 accessibility bus. Keys are sent with xdotool; the client keeps a cache that
 only the application's events update, as Orca's does, and compares it with a
 fresh reading of the table at every rest. It fails on: a cached name or state
-that no event corrected, a card chosen with no event, a status line that is
-not spoken, a focus event for the table itself, a press action that does not
-answer within libatspi's default timeout, names in the wrong language, and the
+that no event corrected, a card chosen with no event, news that is not
+spoken (or a treat phase told card by card), a focus event for the table
+itself, a press action that does not answer within libatspi's default timeout, names in the wrong language, and the
 focus left on "Treat Me!" when the computers' turns end.
 
     atspi_game_test.py GAME AT_SPI_BUS_LAUNCHER
@@ -39,10 +39,10 @@ if ENGLISH:
     T = dict(start="Start Game", keep="Choose the card to keep.", your_turn="Your turn.",
              your_card="Your card: ", selected=", selected", field="Field: ", ok="OK",
              treat="Treat Me!", table="Table", your_choice=r"Your turn \(choice \d of 4\)",
-             field_select=r"three sweets on the Field", cpu_turn=r"Com\d's turn\.",
-             treating="Sharing out the treat.",
-             outcome=r"(takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
-             reveal=r"(You|Com\d): Target .+, Action .+\.",
+             field_select=r"three (sweets on the Field|Field kinds)", cpu_turn=r"Com\d's turn\.",
+             summary=r"(Your|Com\d's) Treat Me!: .*You are \d(st|nd|rd|th) with \d+ points?\.",
+             cpu_draw=r"Com\d draws 1 [a-z ]+\.",
+             unsaid=r"((Your|'s) (Target|Action): |takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
              hint=r"you win \d+(\.\d)? % of the sampled games")
     WRONG_LANGUAGE = re.compile(r"[\u3000-\u9fff\uff00-\uffef]")
 else:
@@ -50,9 +50,10 @@ else:
              your_turn="あなたのターンです。", your_card="あなたのカード：", selected="、選択中",
              field="フィールド：", ok="OK", treat="Treat Me!", table="テーブル",
              your_choice=r"あなたのターン（\d番目）です。", field_select=r"３種類選択",
-             cpu_turn=r"Com\dのターンです。", treating="おねだり処理中です。",
-             outcome=r"(フィールドから.+を\d+枚取りました|から.+を\d+枚うばいました)",
-             reveal=r"(あなた|Com\d)：ターゲットは.+、アクションは.+。",
+             cpu_turn=r"Com\dのターンです。",
+             summary=r"(あなた|Com\d)のTreat Me!：.*あなたは\d+点で\d位。",
+             cpu_draw=r"Com\dは.+1枚を引きました。",
+             unsaid=r"(のターゲットは|のアクションは|フィールドから.+を取りました|をうばいました)",
              hint=r"試した対局の\d+(\.\d)? %であなたの勝ち")
     WRONG_LANGUAGE = re.compile(
         r"\b(card|cards|Pool|score|Field|Stage|Your|Target|Action|selected|face down|Table)\b")
@@ -361,10 +362,12 @@ def play(game):
     if not status:
         fault("the treat phase never ended in the human's turn")
         return
-    spoken(re.escape(T["treating"]), "treat phase")
-    spoken(T["reveal"], "treat phase")
-    spoken(T["outcome"], "treat phase")
-    spoken(T["cpu_turn"], "computers' turns")
+    spoken(T["summary"], "treat phase")
+    spoken(T["cpu_draw"], "computers' turns")
+    for said in client.spoken:
+        if re.search(T["unsaid"], said):
+            fault("the treat phase is told card by card: %r" % said)
+
     client.check_cache("after the treat phase")
     check_language("after the treat phase")
     if client.focus_name() == T["treat"]:

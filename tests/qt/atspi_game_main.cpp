@@ -2,13 +2,15 @@
 // The game's window as the game starts it, for a screen reader's test: the
 // deal follows a fixed seed, so the same keys play the same game, and the
 // game's pauses run at a fraction of their length, so the test stays short.
-// The hint (H) is there as in the game's help menu.
+// The hint (H) and play for me (Ctrl+D) are there as in the game's help menu,
+// the log (L) and the news again (N) as in its view menu.
 //   nibblewick-atspi-game SEED PACE
 #include <QApplication>
 #include <QMenuBar>
 #include <cstdlib>
 
 #include "game/Game.h"
+#include "host/HeldHost.h"
 #include "model/Random.h"
 #include "qt/Advisor.h"
 #include "qt/Fonts.h"
@@ -28,8 +30,12 @@ int main(int argc, char* argv[]) {
     SeededRandom rng(static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)));
     QtHost host;
     host.SetPaceForTests(std::strtod(argv[2], nullptr));
-    Game game(host, rng);
+    // As in the game, the table waits for the news while a screen reader listens.
+    HeldHost held(host);
+    Game game(held, rng);
     Form1 window(game);
+    held.SetHold([&window] { return window.News().HoldMs(); });
+    window.AddViewMenu();
     host.SetDialogParent(&window);
     Advisor advisor(game, window, [] {});
     advisor.AddMenuItems(

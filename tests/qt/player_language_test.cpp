@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -47,12 +48,19 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     ASSERT_TRUE(qEnvironmentVariableIsSet("NIBBLE_EXPECT_LANGUAGE"));
     Form1& window = LanguageTestApp().Window();
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->text(), (Said{"メニュー(&M)", "&Menu"}.Expected()));
-    EXPECT_EQ(menus[1]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
-    EXPECT_EQ(menus[2]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
+    EXPECT_EQ(menus[1]->text(), (Said{"表示(&V)", "&View"}.Expected()));
+    EXPECT_EQ(menus[2]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
+    EXPECT_EQ(menus[3]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
+    // "表示": the log and the latest news again, on keys of their own.
+    const QList<QAction*> view = menus[1]->menu()->actions();
+    ASSERT_EQ(view.size(), 2);
+    EXPECT_EQ(view[0]->text(), (Said{"ゲームの記録(&L)", "Game &Log"}.Expected()));
+    EXPECT_EQ(view[0]->shortcut(), QKeySequence(Qt::Key_L));
+    EXPECT_EQ(view[1]->shortcut(), QKeySequence(Qt::Key_N));
     // "ヘルプ": the computer's help, then the rules and the version.
-    const QList<QAction*> help = menus[2]->menu()->actions();
+    const QList<QAction*> help = menus[3]->menu()->actions();
     ASSERT_EQ(help.size(), 5);
     EXPECT_EQ(help[0]->text(), (Said{"ヒント", "Hint"}.Expected()));
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_H));
@@ -122,14 +130,19 @@ TEST(PlayerLanguageTest, StatusLineIsOneSentenceWithItsNameOrNumber) {
     VirtualHost host;
     SeededRandom rng(1);
     Game game(host, rng);
+    Form1 window(game);
     for (const Case& c : cases) {
         game.State().currentPlayer = c.player;
         game.State().pickCount = c.pickCount;
         game.ShowStatus(c.phase);
         const Board& b = game.Screen();
-        // The game itself keeps its own words, whatever the locale.
+        // The game itself keeps its own words, whatever the locale; the window
+        // shows the words of the status the game told.
         EXPECT_EQ(b.Caption(b.lblFoot), c.line.ja);
-        EXPECT_EQ(CaptionText(b, b.lblFoot), c.line.Expected()) << c.line.ja;
+        EXPECT_EQ(StatusLine({c.phase, c.player, c.pickCount}), c.line.Expected()) << c.line.ja;
+        if (c.phase != PhaseIdle) {
+            EXPECT_EQ(window.Table().CaptionText(b.lblFoot), c.line.Expected()) << c.line.ja;
+        }
     }
 }
 
@@ -153,6 +166,7 @@ TEST(PlayerLanguageTest, WholeGameSpeaksOnlyTheLanguage) {
     VirtualHost host;
     SeededRandom rng(2026);
     Game game(host, rng);
+    Form1 window(game);  // whose status line speaks the game's news
     Board& b = game.Screen();
     std::set<std::string> wrong;
     const auto check = [&] {
@@ -160,14 +174,28 @@ TEST(PlayerLanguageTest, WholeGameSpeaksOnlyTheLanguage) {
         for (ElementId id = 0; id < static_cast<ElementId>(elements.size()); ++id) {
             const Element& e = elements[id];
             if (e.kind != ElementKind::Label && e.kind != ElementKind::Button) continue;
-            if (!b.IsShowing(id)) continue;
-            const QString shown = CaptionText(b, id);
+            // The status line shows the words of the status the game tells next.
+            if (!b.IsShowing(id) || id == b.lblFoot) continue;
+            const QString shown = window.Table().CaptionText(id);
             const bool right =
                 English() ? !HasJapanese(shown) : shown == QString::fromStdString(e.caption);
             if (!right) wrong.insert(e.name + ": " + e.caption);
         }
     };
     b.SetObserver([&](const RectF&) { check(); });
+    struct StatusCheck : GameEvents {
+        std::function<void()> check;
+        void Tell(const Fact& fact) override {
+            if (std::holds_alternative<fact::StatusShown>(fact)) check();
+        }
+    } status;
+    status.check = [&] {
+        const QString shown = window.Table().CaptionText(b.lblFoot);
+        const std::string& caption = b.Caption(b.lblFoot);
+        if (English() ? HasJapanese(shown) : shown != QString::fromStdString(caption))
+            wrong.insert("lblFoot: " + caption);
+    };
+    window.Listeners().Add(&status);
     game.Form_Load();
     check();  // the title screen
     const RectF start = b.WindowRect(b.cmdStart);
@@ -206,19 +234,76 @@ TEST(PlayerLanguageTest, ScreenReaderReadsTheTableInTheLanguage) {
     EXPECT_TRUE(right(table->text(QAccessible::Name)))
         << table->text(QAccessible::Name).toStdString();
     std::set<QString> wrong;
+    // The news spoken and the log's lines too.
+    window.News().SetSpeaker([&](const QString& text) {
+        if (!right(text)) wrong.insert(text);
+    });
     game.Form_Load();
     const RectF start = game.Screen().WindowRect(game.Screen().cmdStart);
     game.ClickAt(start.left + 1, start.top + 1);
     Autoplayer player(game);
     for (int clicks = 0; clicks < 5000 && game.State().phase != PhaseGameOver; ++clicks) {
         ASSERT_TRUE(player.Step());
+        QCoreApplication::processEvents();
         for (int i = 0; i < table->childCount(); ++i)
             for (const QString& text : {table->child(i)->text(QAccessible::Name),
                                         table->child(i)->text(QAccessible::Description)})
                 if (!right(text)) wrong.insert(text);
     }
+    const QListWidget& log = window.Log().List();
+    EXPECT_GT(log.count(), 50);
+    for (int i = 0; i < log.count(); ++i)
+        if (!right(log.item(i)->text())) wrong.insert(log.item(i)->text());
     for (const QString& text : wrong)
         ADD_FAILURE() << "read in the wrong language: " << text.toStdString();
+}
+
+// The news in the player's language, with counts and verbs that agree.
+TEST(PlayerLanguageTest, NewsIsToldInGoodGrammar) {
+    using What = Bulletin::What;
+    const std::pair<QString, Said> cases[] = {
+        {LogLine(fact::CardTurned{.player = 2, .kind = 1}),
+         {"Com2は三色だんご1枚を引きました。", "Com2 draws 1 rice dumpling."}},
+        {LogLine(fact::CardsTaken{.player = 0, .kind = 1, .count = 1}),
+         {"あなたはフィールドから三色だんご1枚を取りました。",
+          "You take 1 rice dumpling from the Field."}},
+        {LogLine(fact::CardsSnatched{.from = 0, .to = 3, .kind = 4, .count = 2}),
+         {"Com3はあなたからキューブゼリー2枚をうばいました。",
+          "Com3 snatches 2 jelly cubes from you."}},
+        {LogLine(fact::FieldEaten{.eaten = {0, 0, 0, 3, 0}}),
+         {"フィールドに残ったマカロン3枚が食べられました。",
+          "3 macarons left on the Field are eaten."}},
+        {LogLine(fact::FieldCut{.caller = 1, .eaten = {1, 0, 0, 2, 0}}),
+         {"フィールドは３種類になりました。 ペロペロキャンディ1枚とマカロン2枚が食べられました。",
+          "The Field is cut to three kinds. 1 lollipop and 2 macarons are eaten."}},
+        {Spoken({.what = What::TreatSummary,
+                 .player = 1,
+                 .gained = {0, 2, 0, 0, 0},
+                 .lost = {1, 0, 0, 0, 0},
+                 .eaten = {0, 0, 0, 1, 0},
+                 .scores = {12, 20, 5, 5}}),
+         {"Com1のTreat Me!：あなたは三色だんご2枚を得て、ペロペロキャンディ1枚を失いました。 "
+          "マカロン1枚が食べられました。 あなたは12点で2位。",
+          "Com1's Treat Me!: You gain 2 rice dumplings and lose 1 lollipop. 1 macaron is eaten. "
+          "You are 2nd with 12 points."}},
+        {Spoken({.what = What::GameOver,
+                 .scores = {30, 20, 10, 30},
+                 .keepKinds = {0, 1, 2, 3},
+                 .winners = {true, false, false, true}}),
+         {"ゲーム終了。 勝者：あなたとCom3。 順位：1位 あなた 30点、1位 Com3 30点、3位 Com1 "
+          "20点、4位 Com2 10点。 キープカード：あなたはペロペロキャンディ、Com1は三色だんご、"
+          "Com2はチョコレート、Com3はマカロン。",
+          "Game over. Winners: You and Com3. Ranking: 1st You 30 points, 1st Com3 30 points, "
+          "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept lollipop, Com1 kept rice "
+          "dumplings, Com2 kept chocolate, Com3 kept macaron."}},
+        {Spoken({.what = What::YourTurn, .poolEmpty = true}),
+         {"あなたのターンです。 フィールドに1枚足すか、Treat Me!を呼べます。",
+          "Your turn. Add a card to the Field, or call Treat Me!"}},
+        {Spoken({.what = What::YourChoice, .pick = 1}, {.target = 3, .action = 1}),
+         {"あなたの選択（2番目）。 ターゲット：マカロン、アクション：ジンジャーマン。",
+          "Your choice, 2 of 4. Target: macaron, Action: gingerbread man."}},
+    };
+    for (const auto& [told, said] : cases) EXPECT_EQ(told, said.Expected()) << said.ja;
 }
 
 // Every text an element can show fits its element in the element's font.

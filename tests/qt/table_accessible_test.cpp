@@ -32,6 +32,12 @@ protected:
         const QPoint global = Table().mapToGlobal(Centre(id));
         return TableInterface()->childAt(global.x(), global.y());
     }
+    // The kind of the card framed to keep.
+    int FramedKind() const {
+        for (int k = 0; k < kKinds; ++k)
+            if (B().IsVisible(B().imgKeepSelect[k])) return k;
+        return -1;
+    }
     static const char* Sweet(int kind) {
         static constexpr const char* kNames[] = {"ペロペロキャンディ", "三色だんご", "チョコレート",
                                                  "マカロン", "キューブゼリー"};
@@ -148,6 +154,31 @@ TEST_F(TableAccessibleTest, FramedFieldCardIsSelectedAndActionCardsTellWhatTheyD
     EXPECT_FALSE(man->state().selected);
 }
 
+// What a click does to a choice that the table alone would not tell is said:
+// a fourth Field kind framed drops another's frame, the Target chosen again stays.
+TEST_F(TableAccessibleTest, ChoicesSayWhatTheTableDoesNot) {
+    QStringList said;
+    window_.News().SetSpeaker([&said](const QString& text) { said << text; });
+    PlayUntil(PhaseFieldSelect);
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (B().IsShowing(B().picCard[FieldCell(kind)]) && !B().IsVisible(B().imgFieldSelect[kind]))
+            Click(B().picCard[FieldCell(kind)]);
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const QString& s) {
+        return s.contains(QStringLiteral("の選択を外しました。"));
+    })) << said.join(QStringLiteral(" | ")).toStdString();
+
+    PlayUntil(PhaseYourChoice);
+    int target = 0;
+    while (target < kKinds && !B().IsVisible(B().imgFieldSelect[target])) ++target;
+    ASSERT_LT(target, kKinds);
+    said.clear();
+    Click(B().picCard[FieldCell(target)]);
+    EXPECT_EQ(
+        said,
+        QStringList{
+            QStringLiteral("ターゲットは%1のままです。").arg(QString::fromUtf8(Sweet(target)))});
+}
+
 TEST_F(TableAccessibleTest, PressActionMakesTheSameClick) {
     QAccessibleInterface* start = ChildAt(B().cmdStart);
     ASSERT_NE(start->actionInterface(), nullptr);
@@ -184,10 +215,14 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
         QString name;
     };
     std::vector<Heard> events;
-    Table().SetAnnouncer([&events](QAccessibleEvent* event) {
+    QStringList spoken;
+    Table().SetAnnouncer([&events, &spoken](QAccessibleEvent* event) {
         ASSERT_NE(event->accessibleInterface(), nullptr);
         events.push_back({event->type(), event->accessibleInterface()->role(),
                           event->accessibleInterface()->text(QAccessible::Name)});
+        if (event->type() == QAccessible::ObjectShow &&
+            event->accessibleInterface()->role() == QAccessible::Notification)
+            spoken << event->accessibleInterface()->text(QAccessible::Name);
     });
     Key(Qt::Key_Return);
     const ElementId first = Table().FocusElement();
@@ -202,9 +237,10 @@ TEST_F(TableAccessibleTest, StatusChangeAndFocusAreAnnounced) {
     // The status line appears with the table.
     EXPECT_TRUE(saw(QAccessible::ObjectCreated, QAccessible::StatusBar,
                     QStringLiteral("キープするカードを選択してください。")));
-    // The status line is also spoken, wherever the focus is.
-    EXPECT_TRUE(saw(QAccessible::ObjectShow, QAccessible::Notification,
-                    QStringLiteral("キープするカードを選択してください。")));
+    // The keep choice is spoken as the table's news, naming the card framed by default.
+    EXPECT_TRUE(spoken.contains(QStringLiteral("キープするカードを選択してください。 選択中：%1。")
+                                    .arg(QString::fromUtf8(Sweet(FramedKind())))))
+        << spoken.join(QStringLiteral(" | ")).toStdString();
     ASSERT_NE(first, kNoElement);
     EXPECT_TRUE(
         saw(QAccessible::Focus, QAccessible::Button, ChildAt(first)->text(QAccessible::Name)));
@@ -355,7 +391,7 @@ TEST_F(TableReaderTest, CachedReadingStaysTrueThroughAWholeGame) {
     ASSERT_EQ(S().phase, PhaseGameOver);
     // Once the pool was empty, the player heard that a Field kind is theirs to choose.
     EXPECT_TRUE(std::any_of(reader_.Spoken().begin(), reader_.Spoken().end(), [](const QString& s) {
-        return s.contains(QStringLiteral("山札はもうありません"));
+        return s.contains(QStringLiteral("フィールドに1枚足すか、Treat Me!を呼べます。"));
     }));
 }
 
@@ -381,9 +417,10 @@ TEST_F(TableReaderTest, KeyChoiceIsHeardAsASelection) {
     EXPECT_TRUE(reader_.Stale().isEmpty());
 }
 
-// The news is spoken as it happens: the status line, and in a treat phase
-// each reveal and each take, snatch and eating, in the game's language.
-TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpoken) {
+// The news is spoken briefly as it happens: the human's turn, each card a
+// computer turns up, a treat phase summed up once it is over; each reveal,
+// take and snatch stays in the log.
+TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpokenBriefly) {
     PlayUntil(PhaseYourChoice);
     PlayUntil(PhaseYourTurn);
     const QStringList& spoken = reader_.Spoken();
@@ -393,14 +430,12 @@ TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpoken) {
                            [&re](const QString& s) { return re.match(s).hasMatch(); });
     };
     EXPECT_TRUE(said(QStringLiteral("あなたのターンです。")));
-    EXPECT_TRUE(said(QStringLiteral("Com\\dのターンです。")));
-    EXPECT_TRUE(said(QStringLiteral("おねだり処理中です。")));
-    EXPECT_TRUE(said(QStringLiteral(
-        "(あなた|Com\\d)：ターゲットは.+、アクションは(おうちクッキー|ジンジャーマン)。")));
-    EXPECT_TRUE(
-        said(QStringLiteral("フィールドから.+を\\d+枚取りました。|から.+を\\d+枚うばいました。")));
-    EXPECT_TRUE(said(QStringLiteral("フィールドに.+が出ました（\\d+枚）。")));
-    EXPECT_TRUE(said(QStringLiteral("フィールドに残った.+（\\d+枚）が食べられました。")));
+    EXPECT_TRUE(said(QStringLiteral("Com\\dは.+1枚を引きました。")));
+    EXPECT_TRUE(said(QStringLiteral("(あなた|Com\\d)のTreat Me!：.*あなたは\\d+点で\\d位。")))
+        << spoken.join(QStringLiteral(" | ")).toStdString();
+    for (const char* unsaid : {"のターゲットは", "のアクションは", "から.+を取りました。",
+                               "をうばいました。", "伏せました。"})
+        EXPECT_FALSE(said(QString::fromUtf8(unsaid))) << unsaid;
     EXPECT_TRUE(reader_.Stale().isEmpty());
 }
 

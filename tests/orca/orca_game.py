@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""Plays a seeded game with the keyboard under Orca, as a blind player does:
+the keep choice, a treat phase called by the player, then play for me to the
+game's end. Orca speaks through speech-dispatcher and espeak-ng into a
+PulseAudio null sink in real time. Afterwards Orca's debug log gives what was
+said and when; the transcript and the delays of "your turn" go to OUT.
+
+    orca_game.py GAME AT_SPI_BUS_LAUNCHER OUT
+"""
+
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+from datetime import datetime
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+import pyatspi  # noqa: E402
+
+GAME, LAUNCHER, OUT = sys.argv[1], sys.argv[2], sys.argv[3]
+SEED, PACE = "5", "1"
+ENGLISH = os.environ.get("LC_ALL", "").startswith("en")
+if ENGLISH:
+    T = dict(start="Start Game", keep="Choose the card to keep.", your_turn="Your turn.",
+             ok="OK", treat="Treat Me!", choice=r"Your turn \(choice \d of 4\)",
+             field_select="three kinds", field="Field: ", selected=", selected",
+             over="The game is over.")
+else:
+    T = dict(start="ゲームスタート", keep="キープするカードを選択してください。",
+             your_turn="あなたのターンです。", ok="OK", treat="Treat Me!",
+             choice=r"あなたのターン（\d番目）です。", field_select="３種類選択", field="フィールド：",
+             selected="、選択中", over="ゲームが終了しました。")
+faults = []
+marks = []  # (time, what) the driver saw or did
+
+
+def fault(message):
+    print("FAULT: " + message, flush=True)
+    faults.append(message)
+
+
+def mark(what):
+    marks.append((datetime.now(), what))
+    print(datetime.now().strftime("%H:%M:%S.%f"), what, flush=True)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_until(condition, timeout, what):
+    end = time.monotonic() + timeout
+    while True:
+        pump()
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > end:
+            print("timed out waiting for " + what, flush=True)
+            return None
+        time.sleep(0.02)
+
+
+def start_xvfb():
+    for number in range(100 + os.getpid() % 400, 600):
+        if os.path.exists("/tmp/.X%d-lock" % number):
+            continue
+        display = ":%d" % number
+        xvfb = subprocess.Popen(["Xvfb", display, "-noreset", "-screen", "0", "1280x800x24"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        env = dict(os.environ, DISPLAY=display)
+        answers = lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
+                                         capture_output=True).returncode == 0
+        if wait_until(lambda: xvfb.poll() is not None or answers(), 10, "Xvfb") \
+                and xvfb.poll() is None:
+            os.environ["DISPLAY"] = display
+            return xvfb
+        xvfb.kill()
+        xvfb.wait()
+    raise SystemExit("no free X display")
+
+
+def start_sound():
+    """A sound server of this run's own whose only output is a null sink."""
+    pulse = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+         "--load=module-native-protocol-unix", "--load=module-null-sink sink_name=nibble_null"],
+        stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "pulseaudio.log"), "w"))
+    if not wait_until(lambda: subprocess.run(["pactl", "info"], capture_output=True).returncode == 0,
+                      15, "PulseAudio"):
+        raise SystemExit("PulseAudio did not start")
+    subprocess.run(["pactl", "set-default-sink", "nibble_null"], check=False)
+    return pulse
+
+
+def find_table(desktop):
+    for app in desktop:
+        if app is None or app.get_name() != "Nibblewick":
+            continue
+        stack = [app]
+        while stack:
+            obj = stack.pop()
+            for i in range(obj.get_child_count()):
+                child = obj.get_child_at_index(i)
+                if child is None:
+                    continue
+                if child.get_role() == Atspi.Role.PUSH_BUTTON and child.get_name() == T["start"]:
+                    return obj
+                stack.append(child)
+    return None
+
+
+class Watch:
+    """The table's status line and where the focus is, from the application's events."""
+
+    def __init__(self, table):
+        self.table = table
+        self.focus = ""
+        pyatspi.Registry.registerEventListener(self.hear, "object:state-changed:focused")
+
+    def hear(self, event):
+        try:
+            if event.detail1:
+                self.focus = event.source.get_name() or ""
+        except GLib.Error:
+            pass
+
+    def status(self):
+        try:
+            for i in range(self.table.get_child_count()):
+                child = self.table.get_child_at_index(i)
+                if child is not None and child.get_role() == Atspi.Role.STATUS_BAR:
+                    return child.get_name() or ""
+        except GLib.Error:
+            pass
+        return ""
+
+
+def focus_window():
+    window = subprocess.run(["xdotool", "search", "--name", "^Nibblewick$"],
+                            capture_output=True, text=True).stdout.split()
+    if window:
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]],
+                       stderr=subprocess.DEVNULL, check=False)
+
+
+def keys(*names):
+    focus_window()
+    mark("keys " + " ".join(names))
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
+
+
+def play(watch):
+    def rest(*patterns, timeout=120):
+        found = wait_until(lambda: any(re.match(p, watch.status()) for p in patterns)
+                           and watch.status(), timeout, " or ".join(patterns))
+        if found:
+            mark("status " + found)
+        return found
+
+    def tab_to(pattern, limit=30):
+        for _ in range(limit):
+            if re.match(pattern, watch.focus):
+                return True
+            before = watch.focus
+            keys("Tab")
+            wait_until(lambda: watch.focus != before, 2, "the focus to move")
+        fault("Tab never brought the focus to " + pattern)
+        return False
+
+    def listen(seconds):
+        """A player listens before the next key."""
+        wait_until(lambda: False, seconds, "listening") if seconds else None
+
+    keys("Return")
+    if not rest(re.escape(T["keep"])):
+        fault("no keep choice")
+        return
+    listen(6)
+    if tab_to(re.escape(T["ok"]) + "$"):
+        keys("Return")
+    if not rest(re.escape(T["your_turn"])):
+        fault("no first turn")
+        return
+    listen(4)
+    if tab_to(re.escape(T["treat"])):
+        keys("Return")
+        wait_until(lambda: watch.status() != T["your_turn"], 20, "the treat phase")
+    while True:
+        status = rest(re.escape(T["your_turn"]), T["choice"], T["field_select"], re.escape(T["over"]))
+        if not status or not (re.match(T["choice"], status) or re.search(T["field_select"], status)):
+            break
+        listen(6)
+        if re.search(T["field_select"], status):
+            for _ in range(3):
+                if tab_to(re.escape(T["field"]) + ".*(?<!" + re.escape(T["selected"]) + ")$"):
+                    keys("space")
+                    listen(1)
+        if tab_to(re.escape(T["ok"]) + "$"):
+            keys("Return")
+        wait_until(lambda: watch.status() != status, 20, "the choice to be taken")
+    if not status:
+        fault("the treat phase never ended")
+        return
+    listen(8)
+    mark("play for me")
+    keys("ctrl+d")
+    if not rest(re.escape(T["over"]), timeout=900):
+        fault("the game never ended under play for me")
+        return
+    listen(25)
+
+
+def main():
+    xvfb = start_xvfb()
+    pulse = start_sound()
+    bus = subprocess.Popen([LAUNCHER, "--launch-immediately"], stderr=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL)
+    time.sleep(1)
+    orca = subprocess.Popen(["orca", "--replace", "--debug-file=" + os.path.join(OUT, "orca-debug.log")],
+                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(OUT, "orca.err"), "w"))
+    time.sleep(4)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    game = subprocess.Popen([GAME, SEED, PACE], env=env)
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        table = wait_until(lambda: game.poll() is not None or find_table(desktop), 60, "the table")
+        if not table or game.poll() is not None:
+            fault("the table never showed")
+        else:
+            focus_window()
+            time.sleep(3)
+            play(Watch(table))
+    finally:
+        for process in (game, orca, bus, pulse, xvfb):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    report()
+    if faults:
+        print("%d fault(s)" % len(faults))
+        sys.exit(1)
+
+
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'")
+
+
+def report():
+    """The transcript: what Orca said, when, beside what the driver saw and did."""
+    lines = []
+    with open(os.path.join(OUT, "orca-debug.log"), encoding="utf-8", errors="replace") as log:
+        for line in log:
+            m = SPOKEN.match(line)
+            if m and m.group(2).strip():
+                lines.append((datetime.strptime(m.group(1), "%H:%M:%S.%f"), "said", m.group(2)))
+    day = marks[0][0].date() if marks else datetime.now().date()
+    lines = [(datetime.combine(day, t.time()), k, s) for t, k, s in lines]
+    events = sorted(lines + [(t, "saw", w) for t, w in marks])
+    start = events[0][0] if events else datetime.now()
+    with open(os.path.join(OUT, "transcript.txt"), "w", encoding="utf-8") as out:
+        for t, kind, text in events:
+            out.write("%8.2f  %-4s %s\n" % ((t - start).total_seconds(), kind, text))
+    # From each "your turn" the status line shows (its name change as Orca
+    # hears it) to Orca sending "your turn" to speech. The news goes out just
+    # before the status line's own event, so a saying up to 1 s before counts.
+    shown, said = [], []
+    status = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - EVENT MANAGER: "
+                        r"object:property-change:accessible-name for \[status bar \| (.*)\]")
+    with open(os.path.join(OUT, "orca-debug.log"), encoding="utf-8", errors="replace") as log:
+        for line in log:
+            m = status.match(line)
+            if m and m.group(2).startswith(T["your_turn"]):
+                at = datetime.strptime(m.group(1), "%H:%M:%S.%f")
+                if not shown or (at - shown[-1]).total_seconds() > 0.5:
+                    shown.append(at)
+            m = SPOKEN.match(line)
+            if m and T["your_turn"] in m.group(2):
+                said.append(datetime.strptime(m.group(1), "%H:%M:%S.%f"))
+    delays = []
+    for at in shown:
+        heard = [u for u in said if (u - at).total_seconds() >= -1.0]
+        if heard:
+            delays.append((heard[0] - at).total_seconds())
+    with open(os.path.join(OUT, "delays.txt"), "w") as out:
+        out.write("your turn said after showing (s): %s\n" % ", ".join("%.2f" % d for d in delays))
+        if delays:
+            out.write("median %.2f s, most %.2f s\n" % (statistics.median(delays), max(delays)))
+    print(open(os.path.join(OUT, "delays.txt")).read(), flush=True)
+
+
+main()
