@@ -17,6 +17,12 @@ void Game::Deliver(F&& handler) {
     }
 }
 
+bool Game::Pause(double ms) {
+    const int generation = generation_;
+    Deliver([&] { WaitMs(ms); });
+    return generation_ == generation;
+}
+
 void Game::ClickAt(double xTwips, double yTwips) {
     const ElementId hit = board_.ElementAt(xTwips, yTwips);
     if (hit != kNoElement) Click(hit);

@@ -68,6 +68,10 @@ public:
     // WaitsAndStatus.cpp
     void ShowStatus(int16_t code);
     void WaitMs(double ms);
+    // A pause outside the game's sequences, as long as WaitMs's (a move of
+    // "play for me" shown before it is made): false when a newer game began
+    // during it, which unwinds nothing beyond this call.
+    bool Pause(double ms);
 
     // How many games have been started; a sequence belongs to one of them.
     int Generation() const { return generation_; }

@@ -5,35 +5,43 @@
 
 namespace nibble {
 
-void Apply(Game& game, const Move& m) {
-    const Board& b = game.Screen();
+MoveClicks ClicksOf(const Board& b, const Move& m) {
+    MoveClicks clicks;
     switch (m.what) {
         case MoveKind::Keep:
-            game.Click(b.picCard[m.kind]);
-            game.Click(b.cmdOk);
-            return;
+            clicks.elements = {b.picCard[m.kind]};
+            clicks.confirm = b.cmdOk;
+            break;
         case MoveKind::Draw:
-            game.Click(b.picPool);
-            return;
+            clicks.elements = {b.picPool};
+            break;
         case MoveKind::TreatMe:
-            game.Click(b.cmdOk);
-            return;
+            clicks.elements = {b.cmdOk};
+            break;
         case MoveKind::PlaceCard:
-            game.Click(b.picCard[FieldCell(m.kind)]);
-            return;
+            clicks.elements = {b.picCard[FieldCell(m.kind)]};
+            break;
         case MoveKind::FieldKinds:
             // Frames the player left showing go first: a click on a frame takes it away.
             for (int k = 0; k < kKinds; ++k)
-                if (b.IsVisible(b.imgFieldSelect[k])) game.Click(b.imgFieldSelect[k]);
-            for (int16_t k : m.kinds) game.Click(b.picCard[FieldCell(k)]);
-            game.Click(b.cmdOk);
-            return;
+                if (b.IsVisible(b.imgFieldSelect[k]))
+                    clicks.clearing.push_back(b.imgFieldSelect[k]);
+            for (int16_t k : m.kinds) clicks.elements.push_back(b.picCard[FieldCell(k)]);
+            clicks.confirm = b.cmdOk;
+            break;
         case MoveKind::TargetAction:
-            game.Click(b.picCard[FieldCell(m.kind)]);
-            game.Click(b.picActionArea[m.action]);
-            game.Click(b.cmdOk);
-            return;
+            clicks.elements = {b.picCard[FieldCell(m.kind)], b.picActionArea[m.action]};
+            clicks.confirm = b.cmdOk;
+            break;
     }
+    return clicks;
+}
+
+void Apply(Game& game, const Move& m) {
+    const MoveClicks clicks = ClicksOf(game.Screen(), m);
+    for (ElementId id : clicks.clearing) game.Click(id);
+    for (ElementId id : clicks.elements) game.Click(id);
+    if (clicks.confirm != kNoElement) game.Click(clicks.confirm);
 }
 
 bool IsOpen(const Game& game, const Move& m) {

@@ -6,8 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/GameState.h"
+#include "screen/Board.h"
 
 namespace nibble {
 
@@ -36,8 +38,18 @@ struct Move {
 // three distinct Field kinds on show, a Target on the Field).
 bool IsOpen(const Game& game, const Move& move);
 
-// Makes the move on a game resting in the phase it was found in: the clicks a
-// player would make, each to its element's own handler.
+// A move on the table: the clicks that take away frames a player left (the
+// three Field kinds only), the move's own elements in the order a player
+// clicks them (the ones a hint frames), and the OK that confirms it, if any.
+struct MoveClicks {
+    std::vector<ElementId> clearing;
+    std::vector<ElementId> elements;
+    ElementId confirm = kNoElement;
+};
+MoveClicks ClicksOf(const Board& board, const Move& move);
+
+// Makes the move on a game resting in the phase it was found in: its clicks,
+// each to its element's own handler.
 void Apply(Game& game, const Move& move);
 
 // The move in plain words, for logs and tests ("Draw", "Target 2 Snatch").

@@ -216,6 +216,14 @@
         <translation>Playing for you: click or press a key to stop</translation>
     </message>
     <message>
+        <source>ゲームは終わりました：ヒントはありません</source>
+        <translation>The game is over: no hint</translation>
+    </message>
+    <message>
+        <source>コンピューターの番です：ヒントはありません</source>
+        <translation>The computers are playing: no hint</translation>
+    </message>
+    <message>
         <source>%1：ほかに選べる手はありません</source>
         <translation>%1: there is no other move</translation>
     </message>

@@ -5,10 +5,11 @@
 #include <QObject>
 #include <QPointer>
 #include <functional>
+#include <future>
 #include <optional>
-#include <thread>
 
 #include "game/Game.h"
+#include "qt/HintLine.h"
 #include "strategy/Engine.h"
 #include "strategy/Suggestion.h"
 
@@ -22,11 +23,14 @@ class Form1;
 // The engine's help in the window. A hint frames the move the engine would
 // make at this rest, puts the keyboard focus on it and says why in one line;
 // "play for me" makes the player's moves at the computers' pace until the
-// player clicks or presses a key. The engine thinks on a worker thread of its
-// own, on its own copy of what the player sees, so the window and its motions
-// go on meanwhile; its answer comes back as a queued event and is dropped when
-// the game has left the rest it was asked at. Nothing here changes the game
-// unless asked: the frames and the line lie over the table, not on the Board.
+// player clicks or presses a key. The engine thinks in the background
+// (strategy::DecideInBackground), on its own copy of what the player sees, so
+// the window and its motions go on meanwhile; its answer comes back as a
+// queued event and is dropped when the game has left the rest it was asked at.
+// Nothing here changes the game unless asked: the frames and the line lie over
+// the table, not on the Board. Advisor.cpp asks and shows, AdvisorMenu.cpp
+// holds the menu, PlayForMe.cpp the play, HintWording.cpp the words and
+// HintLine.cpp the line.
 class Advisor : public QObject {
     Q_OBJECT
 
@@ -45,14 +49,14 @@ public:
     bool PlayingForMe() const { return playing_; }
 
     // The line that says why, over the table's empty top edge; hidden without a hint.
-    const QLabel& Line() const { return line_; }
+    const QLabel& Line() const { return line_.Label(); }
     QAction* HintAction() const { return hintAction_; }
     QAction* PlayAction() const { return playAction_; }
 
     // The line a hint says for the engine's decision, in the player's language.
     static QString Reason(const strategy::Decision& decision);
     // Shows the line for a decision, as a hint would.
-    void ShowReasonForTest(const strategy::Decision& decision) { ShowLine(Reason(decision)); }
+    void ShowReasonForTest(const strategy::Decision& decision) { line_.Show(Reason(decision)); }
 
 signals:
     // A hint is on show: its frames, focus and line.
@@ -68,24 +72,24 @@ private:
     void ClearHint();
     void PlayMove(const strategy::RestMark& mark, const strategy::Decision& decision);
     void Synced();
-    void ShowLine(const QString& text);
-    void HideLine();
+    void SayNothingToAdvise();
 
     Game& game_;
     Form1& window_;
     std::function<void()> helped_;
     strategy::EngineSettings engine_;
-    QLabel line_;
+    HintLine line_;
     QPointer<QAction> hintAction_;
     QPointer<QAction> playAction_;
 
-    std::thread worker_;
-    bool thinking_ = false;                        // the worker has not answered yet
+    std::future<strategy::Decision> thinking_;     // valid until its answer is taken
     std::optional<strategy::RestMark> hintAsked_;  // a hint was asked at this rest
     std::optional<strategy::RestMark> hintShown_;  // and is on show for it
     strategy::Decision shownDecision_;
     bool playing_ = false;
     bool moving_ = false;  // a move of "play for me" is being shown or made
+    // H said there is nothing to advise, in this game and phase.
+    std::optional<std::pair<int, int16_t>> nothingSaid_;
 };
 
 }  // namespace nibble

@@ -24,9 +24,7 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("Review", text); }
 
-QString Kind(int kind) {
-    return FaceName(static_cast<Picture>(static_cast<int>(Picture::Kind0) + kind));
-}
+QString Kind(int kind) { return FaceName(KindPicture(kind)); }
 
 QString MoveText(const Move& m) {
     switch (m.what) {

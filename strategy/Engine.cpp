@@ -166,9 +166,14 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     return d;
 }
 
-std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings) {
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings,
+                                         std::function<void()> ready) {
     return std::async(std::launch::async,
-                      [view = std::move(view), settings] { return Decide(view, settings); });
+                      [view = std::move(view), settings, ready = std::move(ready)] {
+                          Decision decision = Decide(view, settings);
+                          if (ready) ready();
+                          return decision;
+                      });
 }
 
 }  // namespace nibble::strategy

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -50,8 +51,11 @@ Decision Decide(const HumanView& view, const EngineSettings& settings);
 
 // The window's way: the view is copied (ViewOf on the game's thread, a few
 // microseconds), the thinking runs on a thread of its own, and the game's
-// thread goes on pumping events and animating; it takes the decision once
-// future.wait_for(0) says it is ready, and drops it if the game has moved on.
-std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings);
+// thread goes on pumping events and animating. `ready`, when given, is called on
+// the thinking thread as the decision is made, for the window to post itself a
+// note; future.get() then waits at most for the hand-over. The window drops a
+// decision if the game has moved on.
+std::future<Decision> DecideInBackground(HumanView view, EngineSettings settings,
+                                         std::function<void()> ready = {});
 
 }  // namespace nibble::strategy

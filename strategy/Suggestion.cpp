@@ -5,26 +5,7 @@ namespace nibble::strategy {
 
 Suggestion SuggestionOf(const Board& b, const Move& m) {
     Suggestion s;
-    switch (m.what) {
-        case MoveKind::Keep:
-            s.framed = {b.picCard[m.kind]};
-            break;
-        case MoveKind::Draw:
-            s.framed = {b.picPool};
-            break;
-        case MoveKind::TreatMe:
-            s.framed = {b.cmdOk};
-            break;
-        case MoveKind::PlaceCard:
-            s.framed = {b.picCard[FieldCell(m.kind)]};
-            break;
-        case MoveKind::FieldKinds:
-            for (int16_t k : m.kinds) s.framed.push_back(b.picCard[FieldCell(k)]);
-            break;
-        case MoveKind::TargetAction:
-            s.framed = {b.picCard[FieldCell(m.kind)], b.picActionArea[m.action]};
-            break;
-    }
+    s.framed = ClicksOf(b, m).elements;
     s.focus = s.framed.front();
     return s;
 }

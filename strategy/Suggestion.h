@@ -10,8 +10,8 @@
 
 namespace nibble::strategy {
 
-// What a hint shows of a move on the table: the elements a player would click
-// for it, in that order, and the one the keyboard focus goes to.
+// What a hint shows of a move on the table: the move's own elements as it
+// clicks them (ClicksOf), and the one the keyboard focus goes to.
 struct Suggestion {
     std::vector<ElementId> framed;
     ElementId focus = kNoElement;

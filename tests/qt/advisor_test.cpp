@@ -8,6 +8,7 @@
 
 #include "WindowFixture.h"
 #include "game/Snapshot.h"
+#include "qt/HintWording.h"
 #include "strategy/HumanView.h"
 
 namespace nibble {
@@ -103,6 +104,21 @@ TEST_F(AdvisorTest, LineNamesTheMoveAndTheOtherChoice) {
     d.moves.resize(1);
     d.best = {MoveKind::Keep, 1};
     EXPECT_EQ(Advisor::Reason(d), QStringLiteral("三色だんごをキープ：ほかに選べる手はありません"));
+}
+
+// Where the player has nothing to decide, H says so briefly instead of staying
+// silent, and the line goes once the game moves on.
+TEST_F(AdvisorTest, SaysWhenThereIsNothingToAdvise) {
+    PlayUntil(PhaseGameOver);
+    Key(Qt::Key_H);
+    EXPECT_TRUE(advisor_.Line().isVisible());
+    EXPECT_EQ(advisor_.Line().text(), hint::NothingToAdvise(true));
+    EXPECT_TRUE(Table().HintFrames().empty());
+    EXPECT_EQ(helped_, 0);
+    game_.Menu_Click(0);
+    Settle();
+    Click(B().cmdStart);
+    EXPECT_FALSE(advisor_.Line().isVisible());
 }
 
 // The longest line, three kinds against three, stays in the band above the
