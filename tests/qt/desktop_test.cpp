@@ -65,7 +65,7 @@ TEST(Desktop, MenusFollowTheGamesOwnMenu) {
     const QList<QAction*> menus = t.window.menuBar()->actions();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("メニュー(&M)"));
-    EXPECT_EQ(menus[0]->menu()->actions().size(), 5);  // with the log and the news again
+    EXPECT_EQ(menus[0]->menu()->actions().size(), 2);
     const QList<QAction*> help = menus[2]->menu()->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->text(), QStringLiteral("遊び方"));
@@ -104,7 +104,7 @@ TEST(Desktop, SettingsHaveAShortcutEverywhere) {
     DesktopTable t(dir.path());
     const QKeySequence own(QKeySequence::Preferences);
     const QList<QAction*> options = t.window.menuBar()->actions()[1]->menu()->actions();
-    ASSERT_EQ(options.size(), 2);
+    ASSERT_EQ(options.size(), 3);
     QAction* settings = options[1];
     EXPECT_FALSE(settings->shortcut().isEmpty());
     EXPECT_EQ(settings->shortcut(), own.isEmpty() ? QKeySequence(QStringLiteral("Ctrl+,")) : own);

@@ -48,11 +48,12 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     ASSERT_TRUE(qEnvironmentVariableIsSet("NIBBLE_EXPECT_LANGUAGE"));
     Form1& window = LanguageTestApp().Window();
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), (Said{"メニュー(&M)", "&Menu"}.Expected()));
     EXPECT_EQ(menus[1]->text(), (Said{"表示(&V)", "&View"}.Expected()));
     EXPECT_EQ(menus[2]->text(), (Said{"オプション(&O)", "&Options"}.Expected()));
-    EXPECT_EQ(menus[3]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
+    EXPECT_EQ(menus[3]->text(), (Said{"練習(&P)", "&Practice"}.Expected()));
+    EXPECT_EQ(menus[4]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
     // "表示": the log and the latest news again, on keys of their own.
     const QList<QAction*> view = menus[1]->menu()->actions();
     ASSERT_EQ(view.size(), 2);
@@ -60,7 +61,7 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_EQ(view[0]->shortcut(), QKeySequence(Qt::Key_L));
     EXPECT_EQ(view[1]->shortcut(), QKeySequence(Qt::Key_N));
     // "ヘルプ": the computer's help, then the rules and the version.
-    const QList<QAction*> help = menus[3]->menu()->actions();
+    const QList<QAction*> help = menus[4]->menu()->actions();
     ASSERT_EQ(help.size(), 5);
     EXPECT_EQ(help[0]->text(), (Said{"ヒント", "Hint"}.Expected()));
     EXPECT_EQ(help[0]->shortcut(), QKeySequence(Qt::Key_H));
@@ -69,7 +70,7 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_TRUE(help[2]->isSeparator());
     EXPECT_EQ(help[3]->text(), (Said{"遊び方", "How to Play"}.Expected()));
     // "オプション": the sound effects, turned off and on with M.
-    const QList<QAction*> options = menus[1]->menu()->actions();
+    const QList<QAction*> options = menus[2]->menu()->actions();
     ASSERT_EQ(options.size(), 3);
     EXPECT_EQ(options[2]->text(), (Said{"効果音(&M)", "So&und effects"}.Expected()));
     EXPECT_EQ(options[2]->shortcut(), QKeySequence(Qt::Key_M));
