@@ -70,4 +70,28 @@ int16_t CpuDecideTreat(const SeatView& view, RandomSource& rng) {
     return gain >= margin ? kCall : kDraw;
 }
 
+double CallChance(const SeatView& seat, bool lastGateOnly) {
+    const int c = seat.currentPlayer;
+    int total = 0;
+    int most = 0;
+    int kinds = 0;
+    for (int16_t n : seat.fieldPlan) {
+        total += n;
+        most = std::max<int>(most, n);
+        kinds += n > 0 ? 1 : 0;
+    }
+    double gates = 1;
+    if (!lastGateOnly) gates = std::min(1.0, kinds * kinds * kinds / 27.0);
+    if (c == 3 && total >= 10 && most >= 7) return gates;
+    if (!lastGateOnly) {
+        int passing = 0;
+        for (int r2 = 9; r2 <= 20; ++r2) passing += most * most >= r2 ? 1 : 0;
+        gates *= passing / 12.0;
+    }
+    const auto rows = SimulatedRows(seat);
+    const int gain = ScoreOf(rows, c) - seat.shownScore;
+    const int sides = c == 3 ? 3 : 4;
+    return gates * std::clamp((gain + 1) / static_cast<double>(sides), 0.0, 1.0);
+}
+
 }  // namespace nibble::cpu

@@ -29,4 +29,9 @@ ChoicePlan CpuPlanChoices(const SeatView& view, RandomSource& rng);
 // It weighs the forecast of view's plans against view.shownScore.
 int16_t CpuDecideTreat(const SeatView& view, RandomSource& rng);
 
+// The odds of CpuDecideTreat over its random draws: the chance it calls with
+// view's plans; with `lastGateOnly`, given that the draws before the forecast
+// have passed. The engine weighs the computers' hidden plans by them.
+double CallChance(const SeatView& view, bool lastGateOnly);
+
 }  // namespace nibble::cpu

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cpu/KeepCard.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "model/GameState.h"
@@ -24,6 +25,14 @@ int16_t ChooseCpuKeep(std::span<const int16_t> row, RandomSource& rng) {
         k = tied[RandomInt(rng, 0, static_cast<int16_t>(tied.size() - 1))];
     }
     return k;
+}
+
+double KeepChance(const std::array<int16_t, kKinds>& dealt, int kind) {
+    const int16_t most = *std::max_element(dealt.begin(), dealt.end());
+    if (dealt[kind] != most) return 0;
+    if (most > 3) return 1;  // only one kind can hold four or more of six
+    const auto tied = std::count(dealt.begin(), dealt.end(), most);
+    return 1.0 / static_cast<double>(tied);
 }
 
 }  // namespace nibble::cpu

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include <optional>
+
 #include "cpu/CpuPlans.h"
+#include "cpu/GentlePlay.h"
 #include "game/Game.h"
 #include "game/ShownScore.h"
 #include "model/Pacing.h"
@@ -13,9 +16,29 @@ void Game::AdvanceTurn() {
     const int cp = state_.currentPlayer;
 
     if (state_.phase == PhaseCpuTurn) {
+        // Every level plans as the rules do: the plans of Com3's turn stay the ones a
+        // human's call over three kinds or fewer is played with.
         CpuPlanField();
         CpuPlanChoices();
-        if (CpuDecideTreat() == -1) {
+        int16_t decision = 0;
+        std::optional<SeatMove> move;
+        if (EngineSeat(cp)) {
+            seatPlayer_->Think(*this);
+            move = seatPlayer_->Answer(*this);
+        }
+        if (move) {
+            decision = move->callsTreat ? int16_t{-1} : int16_t{0};
+            if (move->callsTreat) {
+                // The seat's own kinds: everybody's plans are made again over them, as
+                // for a human's call.
+                state_.fieldPlan = move->kept;
+                CpuPlanChoices();
+            }
+        } else {
+            decision = CpuDecideTreat();
+            if (levels_[cp] == Level::Gentle) decision = cpu::GentleDecideTreat(decision, rng_);
+        }
+        if (decision == -1) {
             // "Treat Me!": the Field keeps only the planned kinds, the rest is eaten,
             // and the caller chooses first.
             Tell(fact::TreatCalled{.caller = cp});
@@ -46,9 +69,15 @@ void Game::AdvanceTurn() {
         return;
     }
 
-    // A computer lays its planned Target and Action face down.
+    // A computer lays its planned Target and Action face down; a Strong seat
+    // thinks while the pauses run and lays its own choice, unseen, at their end.
+    const bool engineSeat = EngineSeat(cp);
+    if (engineSeat) seatPlayer_->Think(*this);
     state_.chosenTarget[cp] = state_.cpuTarget[cp];
     state_.chosenAction[cp] = state_.cpuAction[cp];
+    if (levels_[cp] == Level::Gentle)
+        cpu::GentleChoice(RowCounts(kFieldRow), state_.chosenTarget[cp], state_.chosenAction[cp],
+                          rng_);
     b.SetPicture(b.picTarget[cp], b.PictureOf(b.picPool));
     b.Show(b.picTarget[cp]);
     b.Show(b.lblTarget[cp]);
@@ -58,6 +87,12 @@ void Game::AdvanceTurn() {
     b.Show(b.lblAction[cp]);
     Tell(fact::ChoiceLaid{.player = cp});
     WaitMs(pacing::kPauseMs);
+    if (engineSeat) {
+        if (const std::optional<SeatMove> move = seatPlayer_->Answer(*this)) {
+            state_.chosenTarget[cp] = move->target;
+            state_.chosenAction[cp] = move->action;
+        }
+    }
     // After a title request in these pauses, ResolveTreat or the next AdvanceTurn stops,
     // or the human's choice opens beneath the title.
     if (state_.pickCount == 3) {

@@ -10,6 +10,7 @@ void Game::ResetBoard() {
     // From here on, sequences of the previous game are stale.
     ++generation_;
     running_ = {};
+    levels_ = nextLevels_;
 
     Board& b = board_;
     b.Show(b.picPool);
@@ -51,7 +52,8 @@ void Game::ResetBoard() {
     // The reseed draws nothing, so taking it before the scores changes no game; the
     // cleared table is then told as the new deal before its first fact.
     deal_ = rng_.ReseedFromClock();
-    Tell(fact::DealBegun{.dealNumber = deal_.number, .numbered = deal_.numbered});
+    Tell(
+        fact::DealBegun{.dealNumber = deal_.number, .numbered = deal_.numbered, .levels = levels_});
     ShowScores();
 
     for (int i = 0; i < kDeckSize; ++i) s.deck[i] = static_cast<int16_t>(i % kKinds);

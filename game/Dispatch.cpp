@@ -23,6 +23,11 @@ bool Game::Pause(double ms) {
     return generation_ == generation;
 }
 
+void Game::PlayOnFromComputerStep() {
+    if (state_.phase != PhaseCpuTurn && state_.phase != PhaseCpuChoosing) return;
+    Deliver([&] { AdvanceTurn(); });
+}
+
 void Game::ClickAt(double xTwips, double yTwips) {
     const ElementId hit = board_.ElementAt(xTwips, yTwips);
     if (hit != kNoElement) Click(hit);

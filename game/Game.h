@@ -6,8 +6,10 @@
 
 #include "cpu/SeatView.h"
 #include "game/GameEvents.h"
+#include "game/SeatPlayer.h"
 #include "host/Host.h"
 #include "model/GameState.h"
+#include "model/Levels.h"
 #include "model/Pacing.h"
 #include "model/Random.h"
 #include "screen/Board.h"
@@ -96,6 +98,18 @@ public:
     void SetUnwatched(bool unwatched) { unwatched_ = unwatched; }
     bool Unwatched() const { return unwatched_; }
 
+    // How the computer seats play, from the next new game (or restored game) on;
+    // every seat Classic by default. The Strong seats are played by `player`,
+    // which stays the caller's; without one they play by the rules.
+    void SetLevels(const SeatLevels& levels) { nextLevels_ = levels; }
+    const SeatLevels& Levels() const { return levels_; }
+    void SetSeatPlayer(SeatPlayer* player) { seatPlayer_ = player; }
+
+    // Plays on from a computer's turn or choosing step (phase 3 or 5, as a
+    // restored snapshot may stand) as the turn driver does, up to the human's
+    // next rest or the game's end: the engine plays a computer seat's sample out so.
+    void PlayOnFromComputerStep();
+
     // Snapshot.cpp: a game at rest as plain data, and a game built again from it.
     // At rest: the game waits for the human and no sequence is running.
     bool AtRest() const;
@@ -132,6 +146,10 @@ private:
     void CpuPlanField();
     void CpuPlanChoices();
     int16_t CpuDecideTreat();
+    // The Target and Action the seat in currentPlayer lays, by its level.
+    bool EngineSeat(int seat) const {
+        return seatPlayer_ != nullptr && levels_[seat] == Level::Strong;
+    }
     // TreatChoices.cpp: the human's choice in a treat phase.
     void BeginHumanChoice();
     // FieldDraws.cpp
@@ -186,6 +204,9 @@ private:
     GameEvents noEvents_;
     GameEvents* events_ = &noEvents_;
     pacing::Speed speed_ = pacing::Speed::Normal;
+    SeatLevels levels_{};
+    SeatLevels nextLevels_{};
+    SeatPlayer* seatPlayer_ = nullptr;
 };
 
 }  // namespace nibble

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "model/Levels.h"
+
 namespace nibble {
 
 // What a player at the table witnesses, told by the game at the moment the
@@ -22,6 +24,7 @@ namespace fact {
 struct DealBegun {
     uint32_t dealNumber = 0;
     bool numbered = true;
+    SeatLevels levels{};  // how the computers play this game
     bool operator==(const DealBegun&) const = default;
 };
 
@@ -151,6 +154,7 @@ struct GameEnded {
     std::array<int16_t, 4> keepKinds{};
     std::array<int16_t, 4> scores{};
     std::array<bool, 4> winners{};
+    SeatLevels levels{};  // how the computers played
     bool operator==(const GameEnded&) const = default;
 };
 

@@ -39,6 +39,7 @@ bool Game::Restore(const GameSnapshot& snapshot) {
     // Whatever ran before belongs to another game now.
     ++generation_;
     running_ = {};
+    levels_ = nextLevels_;
     state_ = snapshot.state;
     deal_ = snapshot.deal;
     Board& b = board_;

@@ -562,6 +562,30 @@
         <source>ターゲットは%1のままです。</source>
         <translation>The Target stays %1.</translation>
     </message>
+    <message>
+        <source>やさしい</source>
+        <translation>Gentle</translation>
+    </message>
+    <message>
+        <source>つよい</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>クラシック</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>コンピュータの強さ：%1。</source>
+        <translation>Computer players: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -616,6 +640,26 @@
     <message>
         <source>音量(&amp;V)：</source>
         <translation>&amp;Volume:</translation>
+    </message>
+    <message>
+        <source>コンピュータの強さ</source>
+        <translation>Computer players</translation>
+    </message>
+    <message>
+        <source>Com1(&amp;1)：</source>
+        <translation>Com&amp;1:</translation>
+    </message>
+    <message>
+        <source>Com2(&amp;2)：</source>
+        <translation>Com&amp;2:</translation>
+    </message>
+    <message>
+        <source>Com3(&amp;3)：</source>
+        <translation>Com&amp;3:</translation>
+    </message>
+    <message>
+        <source>クラシック：もとのルールどおり。やさしい：ときどき気まぐれ。つよい：自分の席から見えるものだけで考える。次のゲームから変わります。</source>
+        <translation>Classic: the original rules. Gentle: now and then on a whim. Strong: thinks on what its own seat can see, and nothing else. Changes from the next game on.</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,8 @@ Desktop::Desktop(Game& game, Form1& window, const QString& folder)
     game_.SetSpeed(settings_.speed);
     sound_.SetOn(settings_.sound);
     sound_.SetVolume(settings_.volume);
+    game_.SetLevels(settings_.levels);
+    game_.SetSeatPlayer(&strongSeats_);
 }
 
 bool Desktop::Resume() {
@@ -102,7 +104,8 @@ void Desktop::OpenSettings() {
 void Desktop::ApplySettings(const GameSettings& settings) {
     settings_ = settings;
     settings_.Store();
-    game_.SetSpeed(settings_.speed);  // from the next wait on
+    game_.SetSpeed(settings_.speed);    // from the next wait on
+    game_.SetLevels(settings_.levels);  // from the next game on
     resume_.SetEnabled(settings_.resume);
     sound_.SetOn(settings_.sound);
     sound_.SetVolume(settings_.volume);

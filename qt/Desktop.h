@@ -13,6 +13,7 @@
 #include "qt/ResumeFile.h"
 #include "qt/SoundBoard.h"
 #include "qt/StatisticsFile.h"
+#include "strategy/SeatEngine.h"
 
 namespace nibble {
 
@@ -28,8 +29,8 @@ QKeySequence SettingsShortcut();
 // passes them on.
 class Desktop : public GameEvents {
 public:
-    // Reads the settings and statistics and hands the game its speed and its
-    // listener; `folder` is where the files live (empty: nowhere).
+    // Reads the settings and statistics and hands the game its speed, the
+    // computers' levels and its listener; `folder` is where the files live (empty: nowhere).
     Desktop(Game& game, Form1& window, const QString& folder);
 
     // Adds "オプション" and "ヘルプ" after the window's menus.
@@ -70,6 +71,8 @@ private:
     QPointer<QAction> soundAction_;
     SoundBoard sound_;
     std::function<QWidget*(QDialog*)> extra_;
+    // The Strong computers think beside the table, while their pauses run.
+    strategy::EngineSeats strongSeats_{strategy::StrongSeatSettings(), true};
 };
 
 }  // namespace nibble

@@ -2,6 +2,7 @@
 #include "qt/GameSettings.h"
 
 #include <QSettings>
+#include <QStringList>
 #include <algorithm>
 
 namespace nibble {
@@ -13,6 +14,7 @@ const QString kLanguage = QStringLiteral("window/language");
 const QString kResume = QStringLiteral("game/resume");
 const QString kSound = QStringLiteral("sound/on");
 const QString kVolume = QStringLiteral("sound/volume");
+const QString kLevels = QStringLiteral("game/levels");
 
 }  // namespace
 
@@ -33,6 +35,12 @@ GameSettings GameSettings::Load() {
     s.resume = stored.value(kResume, true).toBool();
     s.sound = stored.value(kSound, s.sound).toBool();
     s.volume = std::clamp(stored.value(kVolume, s.volume).toInt(), 0, 100);
+    // "classic,strong,gentle": Com1's level first; an unknown name stays Classic.
+    // An ini file read by hand may hold the names as a list rather than one text.
+    QStringList levels = stored.value(kLevels).toStringList();
+    if (levels.size() == 1) levels = levels.front().split(QLatin1Char(','));
+    for (int p = 1; p < kPlayers && p <= levels.size(); ++p)
+        s.levels[p] = LevelNamed(levels[p - 1].toStdString()).value_or(Level::Classic);
     return s;
 }
 
@@ -43,6 +51,11 @@ void GameSettings::Store() const {
     stored.setValue(kResume, resume);
     stored.setValue(kSound, sound);
     stored.setValue(kVolume, volume);
+    QStringList names;
+    for (int p = 1; p < kPlayers; ++p)
+        names.append(QString::fromLatin1(LevelName(levels[p]).data(),
+                                         static_cast<qsizetype>(LevelName(levels[p]).size())));
+    stored.setValue(kLevels, names.join(QLatin1Char(',')));
     stored.sync();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "model/Levels.h"
 #include "model/Pacing.h"
 
 namespace nibble {
@@ -14,9 +15,10 @@ struct GameSettings {
 
     pacing::Speed speed = pacing::Speed::Normal;
     Language language = Language::Desktop;
-    bool resume = true;  // open on the game left unfinished
-    bool sound = true;   // the sound effects play
-    int volume = 70;     // their loudness, 0 to 100
+    bool resume = true;   // open on the game left unfinished
+    bool sound = true;    // the sound effects play
+    int volume = 70;      // their loudness, 0 to 100
+    SeatLevels levels{};  // how Com1, Com2 and Com3 play, from the next game on
 
     static GameSettings Load();
     void Store() const;

@@ -194,14 +194,38 @@ QString CountedList(const std::array<int16_t, 5>& counts) {
     return Joined(words);
 }
 
+QString LevelText(Level level) {
+    switch (level) {
+        case Level::Gentle:
+            return Tr(QT_TRANSLATE_NOOP("News", "やさしい"));
+        case Level::Strong:
+            return Tr(QT_TRANSLATE_NOOP("News", "つよい"));
+        case Level::Classic:
+            break;
+    }
+    return Tr(QT_TRANSLATE_NOOP("News", "クラシック"));
+}
+
+QString LevelsText(const SeatLevels& levels) {
+    QStringList seats;
+    for (int p = 1; p < kPlayers; ++p)
+        seats << Tr(QT_TRANSLATE_NOOP("News", "%1 %2")).arg(NewsPlayer(p), LevelText(levels[p]));
+    return seats.join(Tr(QT_TRANSLATE_NOOP("News", "、")));
+}
+
 QString LogLine(const Fact& fact) {
     return std::visit(
         [](const auto& f) -> QString {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, fact::DealBegun>) {
-                return f.numbered
-                           ? Tr(QT_TRANSLATE_NOOP("News", "ディール番号 %1")).arg(f.dealNumber)
-                           : Tr(QT_TRANSLATE_NOOP("News", "新しいゲーム"));
+                QString head =
+                    f.numbered ? Tr(QT_TRANSLATE_NOOP("News", "ディール番号 %1")).arg(f.dealNumber)
+                               : Tr(QT_TRANSLATE_NOOP("News", "新しいゲーム"));
+                // The log's head names the levels of a game not played all Classic.
+                if (!AllClassic(f.levels))
+                    head =
+                        Tr(QT_TRANSLATE_NOOP("News", "%1（%2）")).arg(head, LevelsText(f.levels));
+                return head;
             } else if constexpr (std::is_same_v<F, fact::RowShown>) {
                 std::array<int16_t, 5> counts = f.counts;
                 return f.player == 0 ? Tr(QT_TRANSLATE_NOOP("News", "あなたのカード：%1。"))
@@ -271,7 +295,12 @@ QString LogLine(const Fact& fact) {
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
                 return StatusLine(f);
             } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
-                return Winners(f.winners) + QLatin1Char(' ') + Ranking(f.scores);
+                QString line = Winners(f.winners) + QLatin1Char(' ') + Ranking(f.scores);
+                if (!AllClassic(f.levels))
+                    line +=
+                        QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("News", "コンピュータの強さ：%1。"))
+                                               .arg(LevelsText(f.levels));
+                return line;
             } else if constexpr (std::is_same_v<F, fact::TitleShown>) {
                 return Tr(QT_TRANSLATE_NOOP("News", "タイトルに戻りました。"));
             } else {

@@ -28,6 +28,11 @@ QString Counted(int kind, int count);
 // Every kind with a count above zero, as a list: "3 macarons and 1 lollipop".
 QString CountedList(const std::array<int16_t, 5>& counts);
 
+// A computer's level: "クラシック", "Gentle".
+QString LevelText(Level level);
+// The computers' levels, Com1 first: "Com1 つよい、Com2 クラシック、Com3 やさしい".
+QString LevelsText(const SeatLevels& levels);
+
 // The log's sentence for a fact; empty for a fact the log does not list on its
 // own line (a card dealt, the idle status line).
 QString LogLine(const Fact& fact);

@@ -6,10 +6,14 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <array>
+
+#include "qt/NewsWording.h"
 
 namespace nibble {
 
@@ -45,6 +49,32 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
     resume_->setChecked(settings.resume);
     form->addRow(resume_);
     AddSoundRows(*form);
+
+    // The computers' levels, seat by seat.
+    auto* levels =
+        new QGroupBox(QCoreApplication::translate("Settings", "コンピュータの強さ"), this);
+    auto* levelForm = new QFormLayout(levels);
+    static constexpr std::array<const char*, 3> kSeatLabels{
+        QT_TRANSLATE_NOOP("Settings", "Com1(&1)："), QT_TRANSLATE_NOOP("Settings", "Com2(&2)："),
+        QT_TRANSLATE_NOOP("Settings", "Com3(&3)：")};
+    for (int seat = 1; seat < kPlayers; ++seat) {
+        auto* level = new QComboBox(levels);
+        level->addItem(LevelText(nibble::Level::Classic), static_cast<int>(nibble::Level::Classic));
+        level->addItem(LevelText(nibble::Level::Gentle), static_cast<int>(nibble::Level::Gentle));
+        level->addItem(LevelText(nibble::Level::Strong), static_cast<int>(nibble::Level::Strong));
+        level->setCurrentIndex(level->findData(static_cast<int>(settings.levels[seat])));
+        levelForm->addRow(QCoreApplication::translate("Settings", kSeatLabels[seat - 1]), level);
+        levels_[static_cast<std::size_t>(seat - 1)] = level;
+    }
+    auto* levelNote =
+        new QLabel(QCoreApplication::translate(
+                       "Settings",
+                       "クラシック：もとのルールどおり。やさしい：ときどき気まぐれ。"
+                       "つよい：自分の席から見えるものだけで考える。次のゲームから変わります。"),
+                   levels);
+    levelNote->setWordWrap(true);
+    levelForm->addRow(levelNote);
+    layout->addWidget(levels);
 
     restartNote_ = new QLabel(
         QCoreApplication::translate("Settings", "言語は次に起動したときから変わります。"), this);
@@ -88,6 +118,9 @@ GameSettings SettingsDialog::Chosen() const {
     s.resume = resume_->isChecked();
     s.sound = sound_->isChecked();
     s.volume = volume_->value();
+    for (int seat = 1; seat < kPlayers; ++seat)
+        s.levels[seat] = static_cast<nibble::Level>(
+            levels_[static_cast<std::size_t>(seat - 1)]->currentData().toInt());
     return s;
 }
 

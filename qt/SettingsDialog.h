@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <array>
 #include <functional>
 
 #include "qt/GameSettings.h"
@@ -15,8 +16,8 @@ class QFormLayout;
 namespace nibble {
 
 // The player's settings: game speed, language, resuming on start and the
-// sound effects with their volume. The
-// speed applies at once; the language when the game starts again, which the
+// sound effects with their volume, and the computers' levels. The speed applies at once,
+// the levels from the next game; the language when the game starts again, which the
 // dialog says.
 class SettingsDialog : public QDialog {
 public:
@@ -29,6 +30,8 @@ public:
     QCheckBox& Resume() { return *resume_; }
     QCheckBox& Sound() { return *sound_; }
     QSlider& Volume() { return *volume_; }
+    // The level of the computer in `seat` (1..3).
+    QComboBox& Level(int seat) { return *levels_[static_cast<std::size_t>(seat - 1)]; }
 
 private:
     void AddSoundRows(QFormLayout& form);
@@ -39,6 +42,7 @@ private:
     QCheckBox* resume_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QSlider* volume_ = nullptr;
+    std::array<QComboBox*, 3> levels_{};
     QLabel* restartNote_ = nullptr;
 };
 

@@ -9,9 +9,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 
+#include "qt/NewsWording.h"
 #include "qt/StatisticsChart.h"
 #include "qt/StatisticsFile.h"
 
@@ -88,76 +91,100 @@ void StatisticsDialog::ResetAsked() {
 
 void StatisticsDialog::Fill() {
     const Statistics& s = file_.Data();
-    const GameTally& p = s.plain;
-    const GameTally& h = s.helped;
+    // A column per tally: the games against the Classic computers on one's own and
+    // helped, then each table of other levels apart.
+    std::vector<const GameTally*> tallies{&s.plain, &s.helped};
+    std::vector<std::string> tables{std::string(), std::string()};
+    QStringList headers{QCoreApplication::translate("Statistics", "項目"),
+                        QCoreApplication::translate("Statistics", "自分で"),
+                        QCoreApplication::translate("Statistics", "助けを借りて")};
+    for (const auto& [letters, tally] : s.levelTables) {
+        SeatLevels levels{};
+        for (int p = 1; p < kPlayers; ++p)
+            levels[p] = letters[p - 1] == 'S'   ? Level::Strong
+                        : letters[p - 1] == 'G' ? Level::Gentle
+                                                : Level::Classic;
+        tallies.push_back(&tally);
+        tables.push_back(letters);
+        headers << LevelsText(levels).replace(QStringLiteral("、"), QStringLiteral("\n"));
+    }
+    // The game under way counts in the column it will be counted in, so that the
+    // started games add up: finished, abandoned and the one under way.
     const bool inProgress = s.current.playing && !s.current.practice;
+    const auto underWay = [&](std::size_t column) {
+        if (!inProgress) return false;
+        if (!s.current.levels.empty()) return tables[column] == s.current.levels;
+        return column == (s.current.helped ? 1u : 0u);
+    };
     struct Row {
-        QString label;
-        QString plain;
-        QString helped;
+        const char* label;
+        std::function<QString(std::size_t column)> figure;
+    };
+    const auto of = [&tallies](QString (*figure)(const GameTally&)) {
+        return [&tallies, figure](std::size_t c) { return figure(*tallies[c]); };
     };
     const std::vector<Row> rows = {
-        {QCoreApplication::translate("Statistics", "始めたゲーム"), Count(p.started),
-         Count(h.started)},
-        {QCoreApplication::translate("Statistics", "終わりまで遊んだゲーム"), Count(p.finished),
-         Count(h.finished)},
-        {QCoreApplication::translate("Statistics", "途中でやめたゲーム"), Count(p.abandoned),
-         Count(h.abandoned)},
-        // So that the started games add up: finished, abandoned and the one under way.
-        {QCoreApplication::translate("Statistics", "いま遊んでいるゲーム"),
-         Count(inProgress && !s.current.helped ? 1 : 0),
-         Count(inProgress && s.current.helped ? 1 : 0)},
-        {QCoreApplication::translate("Statistics", "単独の勝ち"), Count(p.soleWins),
-         Count(h.soleWins)},
-        {QCoreApplication::translate("Statistics", "同点の勝ち"), Count(p.sharedWins),
-         Count(h.sharedWins)},
-        {QCoreApplication::translate("Statistics", "いまの連勝"), Count(p.currentStreak),
-         Count(h.currentStreak)},
-        {QCoreApplication::translate("Statistics", "最長の連勝"), Count(p.longestStreak),
-         Count(h.longestStreak)},
-        {QCoreApplication::translate("Statistics", "平均の最終得点"), Average(p), Average(h)},
-        {QCoreApplication::translate("Statistics", "最高の最終得点"),
-         p.finished ? Count(p.bestScore) : QStringLiteral("–"),
-         h.finished ? Count(h.bestScore) : QStringLiteral("–")},
-        {QCoreApplication::translate("Statistics", "「Treat Me!」を宣言した回数"),
-         Count(p.treatsCalled), Count(h.treatsCalled)},
-        {QCoreApplication::translate("Statistics", "奪ったカード"), Count(p.cardsSnatched),
-         Count(h.cardsSnatched)},
-        {QCoreApplication::translate("Statistics", "奪われたカード"), Count(p.cardsLost),
-         Count(h.cardsLost)},
-        {QCoreApplication::translate("Statistics", "Com1の勝ち"), Count(p.seatWins[0]),
-         Count(h.seatWins[0])},
-        {QCoreApplication::translate("Statistics", "Com2の勝ち"), Count(p.seatWins[1]),
-         Count(h.seatWins[1])},
-        {QCoreApplication::translate("Statistics", "Com3の勝ち"), Count(p.seatWins[2]),
-         Count(h.seatWins[2])},
+        {QT_TRANSLATE_NOOP("Statistics", "始めたゲーム"),
+         of([](const GameTally& t) { return Count(t.started); })},
+        {QT_TRANSLATE_NOOP("Statistics", "終わりまで遊んだゲーム"),
+         of([](const GameTally& t) { return Count(t.finished); })},
+        {QT_TRANSLATE_NOOP("Statistics", "途中でやめたゲーム"),
+         of([](const GameTally& t) { return Count(t.abandoned); })},
+        {QT_TRANSLATE_NOOP("Statistics", "いま遊んでいるゲーム"),
+         [&underWay](std::size_t c) { return Count(underWay(c) ? 1 : 0); }},
+        {QT_TRANSLATE_NOOP("Statistics", "単独の勝ち"),
+         of([](const GameTally& t) { return Count(t.soleWins); })},
+        {QT_TRANSLATE_NOOP("Statistics", "同点の勝ち"),
+         of([](const GameTally& t) { return Count(t.sharedWins); })},
+        {QT_TRANSLATE_NOOP("Statistics", "いまの連勝"),
+         of([](const GameTally& t) { return Count(t.currentStreak); })},
+        {QT_TRANSLATE_NOOP("Statistics", "最長の連勝"),
+         of([](const GameTally& t) { return Count(t.longestStreak); })},
+        {QT_TRANSLATE_NOOP("Statistics", "平均の最終得点"),
+         of([](const GameTally& t) { return Average(t); })},
+        {QT_TRANSLATE_NOOP("Statistics", "最高の最終得点"), of([](const GameTally& t) {
+             return t.finished ? Count(t.bestScore) : QStringLiteral("–");
+         })},
+        {QT_TRANSLATE_NOOP("Statistics", "「Treat Me!」を宣言した回数"),
+         of([](const GameTally& t) { return Count(t.treatsCalled); })},
+        {QT_TRANSLATE_NOOP("Statistics", "奪ったカード"),
+         of([](const GameTally& t) { return Count(t.cardsSnatched); })},
+        {QT_TRANSLATE_NOOP("Statistics", "奪われたカード"),
+         of([](const GameTally& t) { return Count(t.cardsLost); })},
+        {QT_TRANSLATE_NOOP("Statistics", "Com1の勝ち"),
+         of([](const GameTally& t) { return Count(t.seatWins[0]); })},
+        {QT_TRANSLATE_NOOP("Statistics", "Com2の勝ち"),
+         of([](const GameTally& t) { return Count(t.seatWins[1]); })},
+        {QT_TRANSLATE_NOOP("Statistics", "Com3の勝ち"),
+         of([](const GameTally& t) { return Count(t.seatWins[2]); })},
     };
-    // The items are made once and refilled, so that the table keeps its shape after a reset.
-    if (figures_->rowCount() != static_cast<int>(rows.size())) {
-        figures_->setColumnCount(3);
-        figures_->setHorizontalHeaderLabels(
-            {QCoreApplication::translate("Statistics", "項目"),
-             QCoreApplication::translate("Statistics", "自分で"),
-             QCoreApplication::translate("Statistics", "助けを借りて")});
+    // The items are made once and refilled, so that the table keeps its shape after
+    // a reset; only a new table of levels adds a column.
+    const int columns = static_cast<int>(headers.size());
+    if (figures_->rowCount() != static_cast<int>(rows.size()) ||
+        figures_->columnCount() != columns) {
+        figures_->clear();
+        figures_->setColumnCount(columns);
+        figures_->setHorizontalHeaderLabels(headers);
         figures_->setRowCount(static_cast<int>(rows.size()));
         // Sized by the header, not by the figures of the moment: the same after a reset.
         QHeaderView* header = figures_->horizontalHeader();
         header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        header->setSectionResizeMode(1, QHeaderView::Stretch);
-        header->setSectionResizeMode(2, QHeaderView::Stretch);
+        for (int c = 1; c < columns; ++c) header->setSectionResizeMode(c, QHeaderView::Stretch);
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             figures_->setItem(r, 0, new QTableWidgetItem);
-            for (int c = 1; c <= 2; ++c) {
+            for (int c = 1; c < columns; ++c) {
                 auto* item = new QTableWidgetItem;
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 figures_->setItem(r, c, item);
             }
         }
     }
+    figures_->setHorizontalHeaderLabels(headers);
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
-        figures_->item(r, 0)->setText(rows[r].label);
-        figures_->item(r, 1)->setText(rows[r].plain);
-        figures_->item(r, 2)->setText(rows[r].helped);
+        figures_->item(r, 0)->setText(QCoreApplication::translate("Statistics", rows[r].label));
+        for (std::size_t c = 0; c < tallies.size(); ++c)
+            figures_->item(r, static_cast<int>(c) + 1)->setText(rows[r].figure(c));
     }
     figures_->resizeRowsToContents();
     figures_->setCurrentCell(0, 0);

@@ -27,11 +27,15 @@ void Statistics::Abandon() {
     current = {};
 }
 
-void Statistics::StartGame() {
+void Statistics::StartGame(const SeatLevels& levels) {
     if (current.playing) Abandon();
     current = {};
     current.playing = true;
-    ++plain.started;
+    if (!AllClassic(levels)) {
+        const auto letters = LevelLetters(levels);
+        current.levels.assign(letters.data(), 3);
+    }
+    ++Tally().started;
 }
 
 void Statistics::LeaveGame() {
@@ -40,7 +44,7 @@ void Statistics::LeaveGame() {
 
 void Statistics::MarkHelped() {
     if (!current.playing || current.helped) return;
-    if (!current.practice) {
+    if (!current.practice && current.levels.empty()) {
         --plain.started;
         ++helped.started;
     }
@@ -84,7 +88,7 @@ void Statistics::EndGame(const std::array<int16_t, 4>& scores) {
     }
     for (int seat = 1; seat < 4; ++seat)
         if (scores[seat] == best) ++tally.seatWins[seat - 1];
-    recent.push_back({scores, current.helped, current.practice});
+    recent.push_back({scores, current.helped, current.practice, current.levels});
     if (recent.size() > kRecentGames) recent.erase(recent.begin());
     current = {};
 }
@@ -149,18 +153,24 @@ GameTally ReadTally(JsonReader& r, const Json& object, const std::string& where)
 std::string WriteStatistics(const Statistics& s) {
     Json recent = Json::array();
     for (const FinalScores& game : s.recent)
-        recent.push_back(
-            Json{{"helped", game.helped}, {"scores", game.scores}, {"practice", game.practice}});
+        recent.push_back(Json{{"helped", game.helped},
+                              {"levels", game.levels},
+                              {"scores", game.scores},
+                              {"practice", game.practice}});
+    Json levelTables = Json::object();
+    for (const auto& [levels, tally] : s.levelTables) levelTables[levels] = TallyJson(tally);
     const Json out{{"current",
                     {{"cardsLost", s.current.cardsLost},
                      {"cardsSnatched", s.current.cardsSnatched},
                      {"helped", s.current.helped},
+                     {"levels", s.current.levels},
                      {"playing", s.current.playing},
                      {"practice", s.current.practice},
                      {"treatsCalled", s.current.treatsCalled}}},
                    {"format", kFormat},
                    {"games", TallyJson(s.plain)},
                    {"helpedGames", TallyJson(s.helped)},
+                   {"levelTables", levelTables},
                    {"practiceGames", TallyJson(s.practice)},
                    {"recent", recent},
                    {"version", Statistics::kVersion}};
@@ -175,10 +185,33 @@ constexpr JsonDocumentKind kStatisticsFile{.format = kFormat,
                                            .maxBytes = 1 << 20,
                                            .maxDepth = 4};
 
-// Version 1 knew no practice games: they read as none.
+// A table of levels as the statistics name it: three letters, not all Classic.
+bool IsLevelTable(const std::string& levels) {
+    return levels.empty() ||
+           (levels.size() == 3 && levels.find_first_not_of("CGS") == std::string::npos &&
+            levels != "CCC");
+}
+
+// Version 1 knew no practice games: they read as none; versions before 3 knew
+// no levels: every game was against the Classic computers.
 void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
     JsonFields top(r, root, "");
     const bool practiceKnown = version >= 2;
+    const bool levelsKnown = version >= 3;
+    if (levelsKnown)
+        if (const Json* tables = top.Member("levelTables")) {
+            if (!tables->is_object()) {
+                r.Fail("levelTables is not an object");
+                return;
+            }
+            for (const auto& [levels, tally] : tables->items()) {
+                if (levels.empty() || !IsLevelTable(levels)) {
+                    r.Fail("levelTables: no table of levels is named " + levels);
+                    return;
+                }
+                s.levelTables[levels] = ReadTally(r, tally, "levelTables." + levels);
+            }
+        }
     if (const Json* games = top.Member("games")) s.plain = ReadTally(r, *games, "games");
     if (const Json* games = top.Member("helpedGames"))
         s.helped = ReadTally(r, *games, "helpedGames");
@@ -192,6 +225,8 @@ void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
             g.Wholes("scores", 0, Statistics::kMostScore, scores.scores);
             g.Flag("helped", scores.helped);
             if (practiceKnown) g.Flag("practice", scores.practice);
+            if (levelsKnown) g.Text("levels", scores.levels);
+            if (g.Ok() && !IsLevelTable(scores.levels)) g.Fail("a recent game: unknown levels");
             if (!g.Ok()) return;
             s.recent.push_back(scores);
         }
@@ -201,13 +236,19 @@ void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
         c.Flag("playing", s.current.playing);
         c.Flag("helped", s.current.helped);
         if (practiceKnown) c.Flag("practice", s.current.practice);
+        if (levelsKnown) c.Text("levels", s.current.levels);
+        if (c.Ok() && !IsLevelTable(s.current.levels)) c.Fail("current: unknown levels");
         c.Whole("treatsCalled", 0, kMostGames, s.current.treatsCalled);
         c.Whole("cardsSnatched", 0, kMostGames, s.current.cardsSnatched);
         c.Whole("cardsLost", 0, kMostGames, s.current.cardsLost);
         if (c.Ok() && !s.current.playing && !(s.current == GameUnderWay{}))
             c.Fail("current: tallies of a game that is not being played");
         if (c.Ok() && s.current.playing) {
+            const GameTally none;
+            const auto table = s.levelTables.find(s.current.levels);
             const GameTally& tally = s.current.practice ? s.practice
+                                     : !s.current.levels.empty()
+                                         ? (table == s.levelTables.end() ? none : table->second)
                                      : s.current.helped ? s.helped
                                                         : s.plain;
             if (tally.finished + tally.abandoned >= tally.started)
@@ -217,7 +258,8 @@ void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
     if (!r.Ok()) return;
     const auto tooMany = [&](const GameTally& tally, bool helped, bool practice) {
         return std::count_if(s.recent.begin(), s.recent.end(), [&](const FinalScores& g) {
-                   return g.practice == practice && (practice || g.helped == helped);
+                   return g.practice == practice && (practice || g.helped == helped) &&
+                          (practice || g.levels.empty());
                }) > tally.finished;
     };
     if (tooMany(s.plain, false, false) || tooMany(s.helped, true, false) ||
@@ -239,8 +281,8 @@ StatisticsRead ReadStatistics(std::string_view text) noexcept {
 // ---- the recorder ----
 
 void StatisticsRecorder::Tell(const Fact& told) {
-    if (std::holds_alternative<fact::DealBegun>(told)) {
-        statistics_.StartGame();
+    if (const auto* begun = std::get_if<fact::DealBegun>(&told)) {
+        statistics_.StartGame(begun->levels);
     } else if (std::holds_alternative<fact::TitleShown>(told)) {
         if (!statistics_.current.playing) return;
         statistics_.LeaveGame();

@@ -4,12 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/GameEvents.h"
+#include "model/Levels.h"
 
 namespace nibble {
 
@@ -41,6 +43,7 @@ struct FinalScores {
     std::array<int16_t, 4> scores{};
     bool helped = false;
     bool practice = false;
+    std::string levels;  // the table of levels ("SCG"), empty for every computer Classic
     bool operator==(const FinalScores&) const = default;
 };
 
@@ -49,6 +52,7 @@ struct GameUnderWay {
     bool playing = false;
     bool helped = false;
     bool practice = false;
+    std::string levels;  // as in FinalScores
     int64_t treatsCalled = 0;
     int64_t cardsSnatched = 0;
     int64_t cardsLost = 0;
@@ -58,7 +62,8 @@ struct GameUnderWay {
 // Everything the game remembers of the player's games.
 struct Statistics {
     // Version 2 counts practice games apart; version 1 files read as having none.
-    static constexpr int kVersion = 2;
+    // Version 3 counts the games against other levels than Classic apart.
+    static constexpr int kVersion = 3;
     static constexpr std::size_t kRecentGames = 30;  // final scores kept for the chart
     static constexpr int64_t kMostScore = 100;       // every card of the deck, at most
 
@@ -67,11 +72,14 @@ struct Statistics {
     // Games dealt from a number the player chose, replays of a record and
     // retries: practice, whether helped or not.
     GameTally practice;
+    // Games not practised against other computers than the Classic ones, helped or
+    // not, by their table of levels: Com1's, Com2's and Com3's letter ("SCG").
+    std::map<std::string, GameTally> levelTables;
     std::vector<FinalScores> recent;  // oldest first, at most kRecentGames
     GameUnderWay current;
 
     // The game's events, in the player's terms.
-    void StartGame();
+    void StartGame(const SeatLevels& levels = kClassicTable);
     void LeaveGame();     // the title over the game: abandoned unless it had ended
     void MarkHelped();    // a hint or the computer's help was used in this game
     void MarkPractice();  // this game is practice: a chosen deal, a replay or a retry
@@ -85,7 +93,11 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 
 private:
-    GameTally& Tally() { return current.practice ? practice : current.helped ? helped : plain; }
+    GameTally& Tally() {
+        if (current.practice) return practice;
+        if (!current.levels.empty()) return levelTables[current.levels];
+        return current.helped ? helped : plain;
+    }
     void Abandon();
 };
 

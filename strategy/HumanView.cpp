@@ -67,12 +67,24 @@ void TellPlans(const GameState& s, const Board& b, HumanView& v) {
     if (v.planField[last] > 0) --v.planField[last];
 }
 
+// The plans a computer seat can tell at its own choosing step: those its
+// caller's call made, over the Field as it lies now.
+void TellCallersPlans(const GameState& s, PlayerView& v) {
+    v.planField = FieldOf(s);
+    if (s.phase != PhaseCpuChoosing) return;
+    v.plans = PlanSource::ThisCall;
+    v.planner = (v.seat - s.pickCount + kPlayers) % kPlayers;
+}
+
 }  // namespace
 
-HumanView ViewOf(const Game& game) {
-    const GameState& s = game.State();
-    const Board& b = game.Screen();
-    HumanView v;
+HumanView ViewOf(const Game& game) { return ViewOf(game, 0); }
+
+PlayerView ViewOf(const Game& game, int seat) { return ViewOf(game.State(), game.Screen(), seat); }
+
+PlayerView ViewOf(const GameState& s, const Board& b, int seat) {
+    PlayerView v;
+    v.seat = seat;
     v.table = TableAsShown(b);
     v.phase = s.phase;
     v.currentPlayer = s.currentPlayer;
@@ -80,28 +92,34 @@ HumanView ViewOf(const Game& game) {
     v.deckPos = s.deckPos;
     v.computerRowsShown = s.phase != PhaseKeepChoice;
     for (int cell = 0; cell < kCells; ++cell) {
-        const bool computerRow = cell >= Cell(1, 0) && cell < FieldCell(0);
-        if (!computerRow || v.computerRowsShown) v.rows[cell] = s.cardCount[cell];
+        const int row = cell / kKinds;
+        if (row == seat || row == kFieldRow || v.computerRowsShown)
+            v.rows[cell] = s.cardCount[cell];
     }
     for (int k = 0; k < kKinds; ++k)
-        if (s.keepMark[k] > 0) v.ownKeep = static_cast<int16_t>(k);
-    v.ownTarget = s.chosenTarget[0];
-    v.ownAction = s.chosenAction[0];
+        if (s.keepMark[Cell(seat, k)] > 0) v.ownKeep = static_cast<int16_t>(k);
+    v.ownTarget = s.chosenTarget[seat];
+    v.ownAction = s.chosenAction[seat];
     for (int p = 0; p < kPlayers; ++p) v.shownScore[p] = ShownScore(b, p);
 
     // The own six cards, seen since the deal.
-    for (int i = 0; i < 6; ++i) ++v.seen[s.deck[i]];
+    for (int i = 6 * seat; i < 6 * seat + 6; ++i) ++v.seen[s.deck[i]];
     if (v.computerRowsShown) {
-        // The computers' deals as their rows were shown: without the keep cards.
-        for (int i = 6; i < kDealtCards; ++i) ++v.revealedRows[Cell(i / 6, s.deck[i])];
-        for (int cell = Cell(1, 0); cell < FieldCell(0); ++cell) {
+        // The others' deals as their rows were shown: without the keep cards.
+        for (int i = 0; i < kDealtCards; ++i)
+            if (i / 6 != seat) ++v.revealedRows[Cell(i / 6, s.deck[i])];
+        for (int cell = 0; cell < FieldCell(0); ++cell) {
+            if (cell / kKinds == seat) continue;
             v.revealedRows[cell] = static_cast<int16_t>(v.revealedRows[cell] - s.keepMark[cell]);
             v.seen[cell % kKinds] =
                 static_cast<int16_t>(v.seen[cell % kKinds] + v.revealedRows[cell]);
         }
         // Every card drawn onto the Field was turned face up.
         for (int i = kDealtCards; i < s.deckPos; ++i) ++v.seen[s.deck[i]];
-        TellPlans(s, b, v);
+        if (seat == 0)
+            TellPlans(s, b, v);
+        else
+            TellCallersPlans(s, v);
     }
     return v;
 }

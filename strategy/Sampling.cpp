@@ -54,13 +54,18 @@ void SampleDeals(const HumanView& v, GameState& s, RandomSource& rng) {
 void SampleKeepsAndPool(const HumanView& v, GameState& s, RandomSource& rng) {
     std::array<int, kKinds> unseen{};
     for (int k = 0; k < kKinds; ++k) unseen[k] = std::max(0, kCardsPerKind - v.seen[k]);
-    std::array<std::array<double, kKinds>, kPlayers> chance{};
-    for (int p = 1; p < kPlayers; ++p) {
+    // The three other seats, in seat order; the human's keep is weighed by the
+    // computers' rule too, as the likeliest way to keep.
+    std::array<int, 3> others{};
+    for (int p = 0, n = 0; p < kPlayers; ++p)
+        if (p != v.seat) others[n++] = p;
+    std::array<std::array<double, kKinds>, 3> chance{};
+    for (int o = 0; o < 3; ++o) {
         std::array<int16_t, kKinds> dealt{};
-        for (int k = 0; k < kKinds; ++k) dealt[k] = v.revealedRows[Cell(p, k)];
+        for (int k = 0; k < kKinds; ++k) dealt[k] = v.revealedRows[Cell(others[o], k)];
         for (int k = 0; k < kKinds; ++k) {
             ++dealt[k];
-            chance[p][k] = KeepChance(dealt, k);
+            chance[o][k] = cpu::KeepChance(dealt, k);
             --dealt[k];
         }
     }
@@ -69,9 +74,9 @@ void SampleKeepsAndPool(const HumanView& v, GameState& s, RandomSource& rng) {
     for (int t = 0; t < 125; ++t) {
         std::array<int, kKinds> left = unseen;
         double w = 1;
-        for (int p = 1, rest = t; p < kPlayers; ++p, rest /= kKinds) {
+        for (int o = 0, rest = t; o < 3; ++o, rest /= kKinds) {
             const int k = rest % kKinds;
-            w *= chance[p][k] * std::max(left[k], 0);
+            w *= chance[o][k] * std::max(left[k], 0);
             --left[k];
         }
         weight[t] = w;
@@ -84,9 +89,9 @@ void SampleKeepsAndPool(const HumanView& v, GameState& s, RandomSource& rng) {
         u -= weight[triple];
     }
     while (triple > 0 && weight[triple] == 0) --triple;  // rounding past the last weight
-    for (int p = 1, rest = triple; p < kPlayers; ++p, rest /= kKinds) {
+    for (int o = 0, rest = triple; o < 3; ++o, rest /= kKinds) {
         const int k = rest % kKinds;
-        s.keepMark[Cell(p, k)] = 1;
+        s.keepMark[Cell(others[o], k)] = 1;
         unseen[k] = std::max(0, unseen[k] - 1);
     }
     std::vector<int16_t> pool = CardsOf(unseen);
@@ -102,32 +107,6 @@ cpu::SeatView SeatOf(const HumanView& v, int seat, const std::array<int16_t, kKi
     seat_view.fieldPlan = fieldPlan;
     seat_view.shownScore = v.shownScore[seat];
     return seat_view;
-}
-
-// The chance the computer in `seat` calls "Treat Me!" with its plans; with
-// `lastGateOnly`, given that the gates before the forecast have passed.
-double CallChance(const cpu::SeatView& seat, bool lastGateOnly) {
-    const int c = seat.currentPlayer;
-    int total = 0;
-    int most = 0;
-    int kinds = 0;
-    for (int16_t n : seat.fieldPlan) {
-        total += n;
-        most = std::max<int>(most, n);
-        kinds += n > 0 ? 1 : 0;
-    }
-    double gates = 1;
-    if (!lastGateOnly) gates = std::min(1.0, kinds * kinds * kinds / 27.0);
-    if (c == 3 && total >= 10 && most >= 7) return gates;
-    if (!lastGateOnly) {
-        int passing = 0;
-        for (int r2 = 9; r2 <= 20; ++r2) passing += most * most >= r2 ? 1 : 0;
-        gates *= passing / 12.0;
-    }
-    const auto rows = cpu::SimulatedRows(seat);
-    const int gain = ScoreOf(rows, c) - seat.shownScore;
-    const int sides = c == 3 ? 3 : 4;
-    return gates * std::clamp((gain + 1) / static_cast<double>(sides), 0.0, 1.0);
 }
 
 void UsePlan(GameState& s, const std::array<int16_t, kKinds>& fieldPlan,
@@ -154,13 +133,14 @@ void SamplePlans(const HumanView& v, GameState& s, RandomSource& rng) {
             // call with a plan, the likelier that plan.
             for (int attempt = 0; attempt < kAttempts; ++attempt) {
                 plan = cpu::CpuPlanChoices(seat, rng);
-                if (v.planner == 0) break;
+                // The human's call and the seat's own tell nothing of the plans.
+                if (v.planner == 0 || v.planner == v.seat) break;
                 seat.cpuTarget = plan.target;
                 seat.cpuAction = plan.action;
-                if (rng.NextUniform() < CallChance(seat, true)) break;
+                if (rng.NextUniform() < cpu::CallChance(seat, true)) break;
             }
             UsePlan(s, v.planField, plan);
-            if (v.phase == PhaseYourChoice)
+            if (v.phase == PhaseYourChoice || v.phase == PhaseCpuChoosing)
                 for (int i = 0; i < v.pickCount; ++i) {
                     const int p = (v.planner + i) % kPlayers;
                     s.chosenTarget[p] = plan.target[p];
@@ -181,7 +161,7 @@ void SamplePlans(const HumanView& v, GameState& s, RandomSource& rng) {
                 plan = cpu::CpuPlanChoices(seat, rng);
                 seat.cpuTarget = plan.target;
                 seat.cpuAction = plan.action;
-                if (rng.NextUniform() >= CallChance(seat, false)) break;
+                if (rng.NextUniform() >= cpu::CallChance(seat, false)) break;
             }
             UsePlan(s, fieldPlan, plan);
             return;
@@ -191,14 +171,6 @@ void SamplePlans(const HumanView& v, GameState& s, RandomSource& rng) {
 
 }  // namespace
 
-double KeepChance(const std::array<int16_t, kKinds>& dealt, int kind) {
-    const int16_t most = *std::max_element(dealt.begin(), dealt.end());
-    if (dealt[kind] != most) return 0;
-    if (most > 3) return 1;  // only one kind can hold four or more of six
-    const auto tied = std::count(dealt.begin(), dealt.end(), most);
-    return 1.0 / static_cast<double>(tied);
-}
-
 GameState SampleHidden(const HumanView& v, RandomSource& rng) {
     GameState s;
     s.phase = v.phase;
@@ -206,9 +178,9 @@ GameState SampleHidden(const HumanView& v, RandomSource& rng) {
     s.pickCount = v.pickCount;
     s.deckPos = v.deckPos;
     s.cardCount = v.rows;
-    s.chosenTarget[0] = v.ownTarget;
-    s.chosenAction[0] = v.ownAction;
-    if (v.ownKeep >= 0) s.keepMark[v.ownKeep] = 1;
+    s.chosenTarget[v.seat] = v.ownTarget;
+    s.chosenAction[v.seat] = v.ownAction;
+    if (v.ownKeep >= 0) s.keepMark[Cell(v.seat, v.ownKeep)] = 1;
     if (!v.computerRowsShown)
         SampleDeals(v, s, rng);
     else

@@ -16,7 +16,4 @@ namespace nibble::strategy {
 // made them, weighed by how likely each is given what the human saw.
 GameState SampleHidden(const HumanView& view, RandomSource& rng);
 
-// How likely a computer that was dealt `dealt` sets aside a card of `kind`.
-double KeepChance(const std::array<int16_t, kKinds>& dealt, int kind);
-
 }  // namespace nibble::strategy

@@ -232,7 +232,7 @@ TEST(StatisticsJson, RefusesWhatGamesCouldNotHaveWritten) {
         {whole.substr(0, whole.size() / 2), "not JSON"},
         {"[1, 2]", "not an object"},
         {Edited("nibblewick-statistics", "nibblewick-save"), "not a statistics file"},
-        {Edited("\"version\": 2", "\"version\": 3"), "newer version"},
+        {Edited("\"version\": 3", "\"version\": 4"), "newer version"},
         {Edited("\"started\"", "\"begun\""), "games.started is missing"},
         {Edited("\"finished\": 1", "\"finished\": -1"), "out of range"},
         {Edited("\"finished\": 1", "\"finished\": 1.5"), "not a whole number"},
@@ -243,7 +243,7 @@ TEST(StatisticsJson, RefusesWhatGamesCouldNotHaveWritten) {
         {Edited("\"bestScore\": 30", "\"bestScore\": 31"), "scores do not fit"},
         {Edited("\"seatWins\": [", "\"seatWins\": [2, "), "list of three"},
         {Edited("\"playing\": true", "\"playing\": 1"), "not true or false"},
-        {Edited("\"helped\": false,\n      \"scores\"", "\"helped\": true,\n      \"scores\""),
+        {Edited("\"helped\": false,\n      \"levels\"", "\"helped\": true,\n      \"levels\""),
          "recent: more games than were finished"},
     };
     for (const auto& c : cases) {

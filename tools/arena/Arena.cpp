@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "host/VirtualHost.h"
@@ -14,6 +15,7 @@
 #include "save/GameRecord.h"
 #include "strategy/FixedPolicy.h"
 #include "strategy/Review.h"
+#include "strategy/SeatEngine.h"
 
 namespace nibble::arena {
 
@@ -69,11 +71,11 @@ std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std
             o.recordsDir = value;
         } else if (name == "--review" && !value.empty()) {
             o.reviewFile = value;
-        } else if (name == "--opponents" && value == "classic") {
-            // The computers of the game, exactly as they play.
-        } else if (name == "--opponents" && value == "engine") {
-            error = "--opponents engine: the fair and strong computers are not built yet";
-            return std::nullopt;
+        } else if (name == "--opponents" && LevelNamed(value)) {
+            for (int p = 1; p < kPlayers; ++p) o.levels[p] = *LevelNamed(value);
+        } else if ((name == "--com1" || name == "--com2" || name == "--com3") &&
+                   LevelNamed(value)) {
+            o.levels[name.back() - '0'] = *LevelNamed(value);
         } else {
             error = "cannot use " + name + " " + value;
             return std::nullopt;
@@ -110,8 +112,16 @@ ArenaResult RunArena(const ArenaOptions& o) {
         std::ofstream(o.recordsDir + name) << RecordLine(record) << '\n';
     });
     if (recording) game.SetEvents(&recorder);
+    game.SetLevels(o.levels);
+    std::optional<strategy::EngineSeats> strongSeats;
     game.Form_Load();
     for (int g = 0; g < o.games; ++g) {
+        // The Strong seats think with the engine's settings, seeded game by game.
+        strategy::EngineSettings seatSettings = o.engine;
+        seatSettings.seed =
+            (static_cast<uint64_t>(o.seed) << 40) ^ (static_cast<uint64_t>(g) << 16);
+        strongSeats.emplace(seatSettings);
+        game.SetSeatPlayer(&*strongSeats);
         if (recording) game.ChooseNextDeal(DealOfArenaGame(o.seed, g));
         game.Click(g == 0 ? game.Screen().cmdStart : game.Screen().cmdOk);
         int decision = 0;
@@ -187,6 +197,12 @@ std::string Report(const ArenaOptions& o, ArenaResult r) {
     std::snprintf(line, sizeof line, "games %d\nseed %u\nyou %s\n", o.games, o.seed,
                   o.engineYou ? "engine" : "fixed");
     out += line;
+    if (!AllClassic(o.levels)) {
+        out += "levels";
+        for (int p = 1; p < kPlayers; ++p)
+            out += std::string(" ") + kSeats[p] + " " + std::string(LevelName(o.levels[p]));
+        out += "\n";
+    }
     const double n = o.games;
     for (int p = 0; p < kPlayers; ++p) {
         const SeatTally& t = r.seats[p];

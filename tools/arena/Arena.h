@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Levels.h"
 #include "strategy/Engine.h"
 
 namespace nibble::arena {
@@ -13,9 +14,10 @@ namespace nibble::arena {
 struct ArenaOptions {
     int games = 100;
     uint32_t seed = 1;
-    bool engineYou = true;  // the engine in the human's seat, else the fixed player
-    strategy::EngineSettings engine;
-    int progressEvery = 0;  // games between progress lines on stderr, 0 for none
+    bool engineYou = true;            // the engine in the human's seat, else the fixed player
+    strategy::EngineSettings engine;  // every seat the engine plays
+    SeatLevels levels{};              // the computers' levels, Classic by default
+    int progressEvery = 0;            // games between progress lines on stderr, 0 for none
     // Each game's record line goes to a file of its own in this folder; each game
     // is then dealt from a number of its own (DealOfArenaGame), so it has a record.
     std::string recordsDir;

@@ -15,7 +15,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr,
                      "nibblewick-arena: %s\nusage: nibblewick-arena [--games N] [--seed S] "
                      "[--you engine|fixed] [--playouts P | --budget-ms M] [--threads T] "
-                     "[--opponents classic] [--progress G] [--records DIR]\n"
+                     "[--opponents classic|gentle|strong] [--com1 L] [--com2 L] [--com3 L] "
+                     "[--progress G] [--records DIR]\n"
                      "       nibblewick-arena --review FILE [--playouts P] [--seed S] "
                      "[--threads T]\n",
                      error.c_str());
