@@ -17,7 +17,7 @@
 namespace nibble {
 
 // Unwinds a sequence of a game that a newer game has replaced, so that it never
-// acts on the new one. Thrown only out of Game::WaitMs and caught where the
+// acts on the new one. Thrown only out of Game::WaitMs and Game::ShowBox and caught where the
 // event that started the sequence was delivered.
 struct AbandonedSequence {};
 
@@ -70,6 +70,9 @@ public:
     // WaitsAndStatus.cpp
     void ShowStatus(int16_t code);
     void WaitMs(double ms);
+    // A box after the table has settled; a newer game begun while it settled
+    // unwinds this sequence instead, so the old game's box never shows over it.
+    void ShowBox(const std::string& title, const std::string& text);
     // A pause outside the game's sequences, as long as WaitMs's (a move of
     // "play for me" shown before it is made): false when a newer game began
     // during it, which unwinds nothing beyond this call.

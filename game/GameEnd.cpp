@@ -49,7 +49,7 @@ void Game::EndGame() {
     ended.winners = Winners(ended.scores);
     ShowStatus(PhaseGameOver);
     Tell(ended);
-    host_.ShowInformation("Game End", WinnerText(ended.scores, names));
+    ShowBox("Game End", WinnerText(ended.scores, names));
     b.SetCaption(b.cmdOk, "Re Start");
     b.Show(b.cmdOk);
 }

@@ -27,7 +27,7 @@ void Game::ConfirmFieldKinds() {
     for (ElementId frame : b.imgFieldSelect)
         if (b.IsVisible(frame)) ++framed;
     if (framed != 3) {
-        host_.ShowInformation("Select Field", "フィールドを３つ選択してください。");
+        ShowBox("Select Field", "フィールドを３つ選択してください。");
         return;
     }
     MoveGuard guard(*this, &Running::fieldConfirm);

@@ -14,6 +14,13 @@ void Game::WaitMs(double ms) {
     if (generation != generation_) throw AbandonedSequence{};
 }
 
+void Game::ShowBox(const std::string& title, const std::string& text) {
+    const int generation = generation_;
+    host_.Settle();
+    if (generation != generation_) throw AbandonedSequence{};
+    host_.ShowInformation(title, text);
+}
+
 // The one writer of phase: the status line and the phase always change together.
 void Game::ShowStatus(int16_t code) {
     state_.phase = code;

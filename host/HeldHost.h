@@ -31,6 +31,7 @@ public:
         Hold();
         inner_.ShowInformation(title, text);
     }
+    void Settle() override { Hold(); }
     [[noreturn]] void EndProgram() override {
         inner_.EndProgram();
         std::abort();  // the host it wraps has ended the program already

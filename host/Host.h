@@ -18,6 +18,11 @@ public:
     // A modal box with the information icon and a single OK button.
     virtual void ShowInformation(const std::string& title, const std::string& text) = 0;
 
+    // Lets the table stand as long as it still needs to before a box (while a
+    // screen reader speaks the news, say), processing events meanwhile. Most
+    // hosts need no such time.
+    virtual void Settle() {}
+
     // Ends the program at once with status 0, from anywhere, even inside a wait.
     [[noreturn]] virtual void EndProgram() = 0;
 };

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "GameFixture.h"
+#include "host/HeldHost.h"
 #include "tools/sim/Autoplayer.h"
 #include "tools/sim/Invariants.h"
 
@@ -59,6 +60,31 @@ TEST_P(WholeGames, PlayToTheEndAndStartAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, WholeGames, ::testing::Values(1u, 2u, 3u, 42u, 2026u));
+
+// While the table stands for the news before the winner's box, the player goes
+// to the title and starts a new game: the old game's box never shows over the
+// new one, which goes on as any new game does.
+TEST(HeldEnd, ANewGameBegunBeforeTheWinnersBoxDropsTheBox) {
+    VirtualHost host;
+    HeldHost held(host);
+    SeededRandom rng(7);
+    Game game(held, rng);
+    bool restarted = false;
+    held.SetHold([&]() -> double {
+        if (game.State().phase != PhaseGameOver || restarted) return 0;
+        restarted = true;
+        game.Menu_Click(0);
+        game.Click(game.Screen().cmdStart);
+        return 0;
+    });
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    Autoplayer player(game);
+    while (!restarted) ASSERT_TRUE(player.Step());
+    for (const auto& message : host.TakeMessages()) EXPECT_NE(message.title, "Game End");
+    EXPECT_EQ(game.State().phase, PhaseKeepChoice);
+    EXPECT_EQ(game.Screen().Caption(game.Screen().lblFoot), "キープするカードを選択してください。");
+}
 
 }  // namespace
 }  // namespace nibble::testing
