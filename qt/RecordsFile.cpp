@@ -19,7 +19,8 @@ RecordsFile::RecordsFile(const QString& folder, FileNotices& notices)
     if (!ReadWhole(path_, &bytes)) {
         refusal = QStringLiteral("cannot be read");
     } else {
-        RecentGamesRead read = ReadRecentGames(std::string_view(bytes.constData(), bytes.size()));
+        RecentGamesReading read =
+            ReadRecentGames(std::string_view(bytes.constData(), bytes.size()));
         if (read.games) {
             games_ = std::move(*read.games);
             return;

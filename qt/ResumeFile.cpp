@@ -23,7 +23,7 @@ bool ResumeFile::RestoreInto(Game& game, ElementId* focus) {
         refusal = QStringLiteral("cannot be read");
     } else {
         const SavedGameReading read =
-            SavedGameFromJson(std::string_view(bytes.constData(), bytes.size()));
+            ReadSavedGame(std::string_view(bytes.constData(), bytes.size()));
         if (read.snapshot) {
             if (game.Restore(*read.snapshot)) {
                 *focus = read.focus;
@@ -55,7 +55,7 @@ void ResumeFile::Ended(const Game& game) {
 }
 
 void ResumeFile::Write(const GameSnapshot& snapshot, ElementId focus) {
-    std::string json = SavedGameToJson(snapshot, focus);
+    std::string json = WriteSavedGame(snapshot, focus);
     if (json == written_) return;
     const QString why = WriteAtomically(path_, QByteArray::fromStdString(json));
     if (!why.isEmpty()) {

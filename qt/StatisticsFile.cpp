@@ -35,7 +35,7 @@ void StatisticsFile::ReadFile() {
     if (!ReadWhole(path_, &bytes)) {
         refusal = QStringLiteral("cannot be read");
     } else {
-        StatisticsRead read = ReadStatistics(std::string_view(bytes.constData(), bytes.size()));
+        StatisticsReading read = ReadStatistics(std::string_view(bytes.constData(), bytes.size()));
         if (read.statistics) {
             statistics_ = std::move(*read.statistics);
             return;

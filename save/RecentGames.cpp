@@ -77,7 +77,7 @@ std::string WriteRecentGames(const RecentGames& recent) {
     return out.dump(1) + "\n";
 }
 
-RecentGamesRead ReadRecentGames(std::string_view text) noexcept {
+RecentGamesReading ReadRecentGames(std::string_view text) noexcept {
     RecentGames games;
     std::string refusal = ReadJsonDocument(
         text, kRecordsFile, [&](JsonReader& r, const Json& json, int) { Read(r, json, games); });

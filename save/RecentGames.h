@@ -41,12 +41,12 @@ struct RecentGames {
 // its record line (RecordLine).
 std::string WriteRecentGames(const RecentGames& games);
 
-struct RecentGamesRead {
+struct RecentGamesReading {
     std::optional<RecentGames> games;
     std::string refusal;  // why it was refused; empty when read
 };
 // Reads what WriteRecentGames wrote. Anything else, a record line that does not
 // read included, is refused with the reason. Never throws.
-RecentGamesRead ReadRecentGames(std::string_view text) noexcept;
+RecentGamesReading ReadRecentGames(std::string_view text) noexcept;
 
 }  // namespace nibble

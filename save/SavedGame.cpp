@@ -190,7 +190,7 @@ void Read(JsonReader& r, const Json& json, SavedGameReading& reading) {
 
 }  // namespace
 
-std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
+std::string WriteSavedGame(const GameSnapshot& snapshot, ElementId focus) {
     const Board layout;
     Json json{{"format", kFormat},
               {"version", kSavedGameVersion},
@@ -203,7 +203,7 @@ std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-SavedGameReading SavedGameFromJson(std::string_view text) noexcept {
+SavedGameReading ReadSavedGame(std::string_view text) noexcept {
     SavedGameReading reading;
     reading.refusal = ReadJsonDocument(
         text, kSavedGame, [&](JsonReader& r, const Json& json, int) { Read(r, json, reading); });

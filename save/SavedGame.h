@@ -18,7 +18,7 @@ inline constexpr std::size_t kSavedGameMaxBytes = 1 << 20;
 
 // The game at rest as versioned JSON text, with the element that holds the
 // window's keyboard focus (kNoElement: none).
-std::string SavedGameToJson(const GameSnapshot& snapshot, ElementId focus = kNoElement);
+std::string WriteSavedGame(const GameSnapshot& snapshot, ElementId focus = kNoElement);
 
 // A saved game read back: the game, or why the text cannot be used.
 struct SavedGameReading {
@@ -27,9 +27,9 @@ struct SavedGameReading {
     std::string refusal;                   // empty when read
 };
 
-// Reads what SavedGameToJson wrote. Trusts nothing: garbage, a cut-off text, a
+// Reads what WriteSavedGame wrote. Trusts nothing: garbage, a cut-off text, a
 // newer or unknown version and a game that play could not have reached are
 // refused with the reason. Never throws.
-SavedGameReading SavedGameFromJson(std::string_view text) noexcept;
+SavedGameReading ReadSavedGame(std::string_view text) noexcept;
 
 }  // namespace nibble

@@ -269,7 +269,7 @@ void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
 
 }  // namespace
 
-StatisticsRead ReadStatistics(std::string_view text) noexcept {
+StatisticsReading ReadStatistics(std::string_view text) noexcept {
     Statistics s;
     std::string refusal = ReadJsonDocument(
         text, kStatisticsFile,

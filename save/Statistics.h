@@ -108,11 +108,11 @@ std::string WriteStatistics(const Statistics& statistics);
 // else (not JSON, another format, a newer version, a field missing or of the
 // wrong kind, counts that games could not have produced) is refused with the
 // reason. Never throws.
-struct StatisticsRead {
+struct StatisticsReading {
     std::optional<Statistics> statistics;
     std::string refusal;  // why it was refused; empty when read
 };
-StatisticsRead ReadStatistics(std::string_view json) noexcept;
+StatisticsReading ReadStatistics(std::string_view json) noexcept;
 
 // Keeps statistics up to date from a game's events, and says when they changed.
 class StatisticsRecorder : public GameEvents {

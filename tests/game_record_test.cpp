@@ -280,7 +280,7 @@ RecentGames SampleGames() {
 
 TEST(RecentGamesJson, ReadsWhatItWritesAndKeepsTheLastHundred) {
     RecentGames recent = SampleGames();
-    const RecentGamesRead read = ReadRecentGames(WriteRecentGames(recent));
+    const RecentGamesReading read = ReadRecentGames(WriteRecentGames(recent));
     ASSERT_TRUE(read.games) << read.refusal;
     EXPECT_EQ(*read.games, recent);
     EXPECT_NE(
@@ -334,7 +334,7 @@ TEST(RecentGamesJson, RefusesWhatTheGameDidNotWrite) {
         {std::string(RecentGames::kMaxBytes + 1, ' '), "too large"},
     };
     for (const auto& c : cases) {
-        const RecentGamesRead read = ReadRecentGames(c.text);
+        const RecentGamesReading read = ReadRecentGames(c.text);
         EXPECT_FALSE(read.games) << c.text.substr(0, 200);
         EXPECT_NE(read.refusal.find(c.reason), std::string::npos)
             << "refused for \"" << read.refusal << "\", not \"" << c.reason << "\"";

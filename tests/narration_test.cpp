@@ -268,15 +268,15 @@ TEST(DealNumber, SameNumberSameGame) {
 
     // The saved game keeps the number; one saved before numbers existed has none.
     EXPECT_EQ(a.firstRest.deal, (DealNumber{.number = kDeal, .numbered = true}));
-    const std::string json = SavedGameToJson(a.firstRest);
-    const SavedGameReading read = SavedGameFromJson(json);
+    const std::string json = WriteSavedGame(a.firstRest);
+    const SavedGameReading read = ReadSavedGame(json);
     ASSERT_TRUE(read.snapshot) << read.refusal;
     EXPECT_EQ(*read.snapshot, a.firstRest);
     std::string old = json;
     const auto at = old.find(",\"deal\":" + std::to_string(kDeal));
     ASSERT_NE(at, std::string::npos);
     old.erase(at, std::string(",\"deal\":").size() + std::to_string(kDeal).size());
-    const SavedGameReading oldRead = SavedGameFromJson(old);
+    const SavedGameReading oldRead = ReadSavedGame(old);
     ASSERT_TRUE(oldRead.snapshot) << oldRead.refusal;
     EXPECT_FALSE(oldRead.snapshot->deal.numbered);
     EXPECT_EQ(oldRead.snapshot->state, a.firstRest.state);

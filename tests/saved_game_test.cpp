@@ -33,23 +33,23 @@ std::vector<GameSnapshot> RestsOfAGame(uint32_t seed) {
 }
 
 std::string Refusal(std::string_view text) {
-    const SavedGameReading reading = SavedGameFromJson(text);
+    const SavedGameReading reading = ReadSavedGame(text);
     EXPECT_EQ(reading.snapshot.has_value(), reading.refusal.empty());
     return reading.refusal;
 }
 
 TEST(SavedGames, ReadBackAsTheSameGameAtEveryRest) {
     for (const GameSnapshot& rest : RestsOfAGame(2026)) {
-        const std::string text = SavedGameToJson(rest);
-        const SavedGameReading reading = SavedGameFromJson(text);
+        const std::string text = WriteSavedGame(rest);
+        const SavedGameReading reading = ReadSavedGame(text);
         ASSERT_TRUE(reading.snapshot) << reading.refusal;
         ASSERT_TRUE(*reading.snapshot == rest) << "phase " << rest.state.phase;
-        EXPECT_EQ(SavedGameToJson(*reading.snapshot), text);
+        EXPECT_EQ(WriteSavedGame(*reading.snapshot), text);
     }
     // A fixed list of values keeps how many were used.
     GameSnapshot fixed = RestsOfAGame(9).front();
     fixed.random = {.kind = RandomState::Kind::Fixed, .twister = {}, .consumed = 1234};
-    const SavedGameReading reading = SavedGameFromJson(SavedGameToJson(fixed));
+    const SavedGameReading reading = ReadSavedGame(WriteSavedGame(fixed));
     ASSERT_TRUE(reading.snapshot) << reading.refusal;
     EXPECT_EQ(reading.snapshot->random, fixed.random);
 }
@@ -65,19 +65,19 @@ TEST(SavedGames, KeepTheKeyboardFocus) {
         const std::vector<ElementId> clickable = ClickableElements(rest.state, board);
         ASSERT_FALSE(clickable.empty());
         for (ElementId focus : {clickable.front(), clickable.back()}) {
-            const SavedGameReading reading = SavedGameFromJson(SavedGameToJson(rest, focus));
+            const SavedGameReading reading = ReadSavedGame(WriteSavedGame(rest, focus));
             ASSERT_TRUE(reading.snapshot) << reading.refusal;
             EXPECT_EQ(reading.focus, focus);
         }
-        EXPECT_EQ(SavedGameFromJson(SavedGameToJson(rest)).focus, kNoElement);
-        EXPECT_NE(Refusal(SavedGameToJson(rest, board.Picture1)).find("keyboard focus"),
+        EXPECT_EQ(ReadSavedGame(WriteSavedGame(rest)).focus, kNoElement);
+        EXPECT_NE(Refusal(WriteSavedGame(rest, board.Picture1)).find("keyboard focus"),
                   std::string::npos);
     }
 }
 
 TEST(SavedGames, AreRefusedWithTheirReason) {
     const GameSnapshot rest = RestsOfAGame(4).at(5);
-    const std::string good = SavedGameToJson(rest);
+    const std::string good = WriteSavedGame(rest);
     const auto replaced = [&](std::string_view from, std::string_view to) {
         std::string text = good;
         const std::size_t at = text.find(from);

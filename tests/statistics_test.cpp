@@ -95,7 +95,7 @@ TEST(Statistics, CountsPracticeApart) {
     EXPECT_EQ(s.practice.abandoned, 1);
     EXPECT_EQ(s.practice.soleWins, 1);
     EXPECT_TRUE(s.recent.back().practice);
-    const StatisticsRead read = ReadStatistics(WriteStatistics(s));
+    const StatisticsReading read = ReadStatistics(WriteStatistics(s));
     ASSERT_TRUE(read.statistics) << read.refusal;
     EXPECT_EQ(*read.statistics, s);
 }
@@ -183,7 +183,7 @@ Statistics Sample() {
 
 TEST(StatisticsJson, ReadsWhatItWrites) {
     const Statistics s = Sample();
-    const StatisticsRead read = ReadStatistics(WriteStatistics(s));
+    const StatisticsReading read = ReadStatistics(WriteStatistics(s));
     ASSERT_TRUE(read.statistics) << read.refusal;
     EXPECT_EQ(*read.statistics, s);
 }
@@ -214,7 +214,7 @@ TEST(StatisticsJson, ReadsTheFirstVersion) {
                               tally + R"(, "helpedGames": )" + none +
                               R"(, "recent": [{"helped": false, "scores": [30, 20, 10, 5]}],
         "version": 1})";
-    const StatisticsRead read = ReadStatistics(first);
+    const StatisticsReading read = ReadStatistics(first);
     ASSERT_TRUE(read.statistics) << read.refusal;
     EXPECT_EQ(read.statistics->plain.soleWins, 1);
     EXPECT_EQ(read.statistics->practice, GameTally{});
@@ -247,7 +247,7 @@ TEST(StatisticsJson, RefusesWhatGamesCouldNotHaveWritten) {
          "recent: more games than were finished"},
     };
     for (const auto& c : cases) {
-        const StatisticsRead read = ReadStatistics(c.text);
+        const StatisticsReading read = ReadStatistics(c.text);
         EXPECT_FALSE(read.statistics) << c.text;
         EXPECT_NE(read.refusal.find(c.reason), std::string::npos)
             << "refused for \"" << read.refusal << "\", not \"" << c.reason << "\"";

@@ -25,11 +25,11 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const nibble::RecentGamesRead read = nibble::ReadRecentGames(input);
+    const nibble::RecentGamesReading read = nibble::ReadRecentGames(input);
     if (read.games.has_value() == !read.refusal.empty())
         Fail("read and refused at once, or neither", input);
     if (read.games) {
-        const nibble::RecentGamesRead again =
+        const nibble::RecentGamesReading again =
             nibble::ReadRecentGames(nibble::WriteRecentGames(*read.games));
         if (!again.games || !(*again.games == *read.games))
             Fail("the records read do not read back the same", input);

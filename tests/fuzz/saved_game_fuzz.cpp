@@ -70,7 +70,7 @@ void PlayOn(const GameSnapshot& snapshot, std::string_view input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const SavedGameReading reading = SavedGameFromJson(text);
+    const SavedGameReading reading = ReadSavedGame(text);
     if (!reading.snapshot) {
         if (reading.refusal.empty()) Fail("refused without a reason", text);
         return 0;
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!reading.refusal.empty()) Fail("read, yet refused: " + reading.refusal, text);
     const GameSnapshot& snapshot = *reading.snapshot;
     if (const auto fault = CheckSnapshot(snapshot)) Fail("read a game that fails: " + *fault, text);
-    const SavedGameReading again = SavedGameFromJson(SavedGameToJson(snapshot, reading.focus));
+    const SavedGameReading again = ReadSavedGame(WriteSavedGame(snapshot, reading.focus));
     if (!again.snapshot || !(*again.snapshot == snapshot) || again.focus != reading.focus)
         Fail("the game read does not read back as it is written", text);
     PlayOn(snapshot, text);

@@ -24,13 +24,13 @@ namespace {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const nibble::StatisticsRead read = nibble::ReadStatistics(input);
+    const nibble::StatisticsReading read = nibble::ReadStatistics(input);
     if (!read.statistics) {
         if (read.refusal.empty()) Fail("refused without a reason", input);
         return 0;
     }
     if (!read.refusal.empty()) Fail("read, and still a reason given", input);
-    const nibble::StatisticsRead again =
+    const nibble::StatisticsReading again =
         nibble::ReadStatistics(nibble::WriteStatistics(*read.statistics));
     if (!again.statistics || !(*again.statistics == *read.statistics))
         Fail("what was read does not read back the same", input);

@@ -40,7 +40,7 @@ namespace {
 using namespace nibble;
 
 std::string Digest(const GameSnapshot& snapshot) {
-    return std::to_string(std::hash<std::string>{}(SavedGameToJson(snapshot)));
+    return std::to_string(std::hash<std::string>{}(WriteSavedGame(snapshot)));
 }
 
 // Appends a line and makes sure it is on the disk before the program goes on.
@@ -140,7 +140,8 @@ int Fail(const std::string& why) {
 int64_t Finished(const QString& path) {
     QByteArray bytes;
     if (!ReadWhole(path, &bytes)) return -1;
-    const StatisticsRead read = ReadStatistics(std::string_view(bytes.constData(), bytes.size()));
+    const StatisticsReading read =
+        ReadStatistics(std::string_view(bytes.constData(), bytes.size()));
     if (!read.statistics) return -1;
     const Statistics& s = *read.statistics;
     return s.plain.finished + s.helped.finished + s.practice.finished;
@@ -227,7 +228,7 @@ int KillAtTheEnd(const char* program, const QString& home) {
         QByteArray bytes;
         if (!ReadWhole(saved, &bytes)) return Fail("no saved game at the end");
         const SavedGameReading read =
-            SavedGameFromJson(std::string_view(bytes.constData(), bytes.size()));
+            ReadSavedGame(std::string_view(bytes.constData(), bytes.size()));
         if (!read.snapshot || read.snapshot->state.phase != PhaseGameOver)
             return Fail("the saved game is not the game's end");
         if (Finished(statistics) != round + 1)
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
         QByteArray bytes;
         if (ReadWhole(saved, &bytes)) {
             const SavedGameReading read =
-                SavedGameFromJson(std::string_view(bytes.constData(), bytes.size()));
+                ReadSavedGame(std::string_view(bytes.constData(), bytes.size()));
             if (!read.snapshot) return Fail("the saved game is broken: " + read.refusal);
             const std::string digest = Digest(*read.snapshot);
             const std::size_t n = rests.size();

@@ -41,7 +41,7 @@ int ReplayRecordFile(const DriverOptions& options, std::ostream& out, std::ostre
     out.flush();
     if (options.saveFile.empty()) return kExitDone;
     std::ofstream saved(options.saveFile, std::ios::binary | std::ios::trunc);
-    saved << SavedGameToJson(game.Snapshot());
+    saved << WriteSavedGame(game.Snapshot());
     saved.close();
     if (!saved) {
         err << "nibblewick-script: cannot write " << options.saveFile << '\n';

@@ -96,7 +96,7 @@ int UsageError(std::ostream& err, const std::string& message, bool showUsage) {
 }
 
 // The saved game of a --resume file, or the message that says why it cannot be used.
-std::optional<GameSnapshot> ReadSavedGame(const std::string& fileName, std::string& message) {
+std::optional<GameSnapshot> ReadSavedGameFile(const std::string& fileName, std::string& message) {
     std::ifstream file(fileName, std::ios::binary);
     if (!file) {
         message = "cannot read " + fileName;
@@ -107,7 +107,7 @@ std::optional<GameSnapshot> ReadSavedGame(const std::string& fileName, std::stri
     text.resize(kSavedGameMaxBytes + 1);
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(file.gcount()));
-    SavedGameReading reading = SavedGameFromJson(text);
+    SavedGameReading reading = ReadSavedGame(text);
     if (!reading.snapshot) message = fileName + ": " + reading.refusal;
     return std::move(reading.snapshot);
 }
@@ -132,7 +132,7 @@ int SaveAtEnd(const Game& game, bool programEnded, const std::string& fileName, 
                               std::to_string(game.State().phase) + "); nothing saved",
                           false);
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
-    file << SavedGameToJson(game.Snapshot());
+    file << WriteSavedGame(game.Snapshot());
     file.close();
     if (!file) return UsageError(err, "cannot write " + fileName, false);
     return kExitDone;
@@ -172,7 +172,7 @@ int RunScriptDriver(std::span<const std::string> args, std::istream& in, std::os
     std::optional<GameSnapshot> resumed;
     if (!options.resumeFile.empty()) {
         std::string message;
-        resumed = ReadSavedGame(options.resumeFile, message);
+        resumed = ReadSavedGameFile(options.resumeFile, message);
         if (!resumed) return UsageError(err, message, false);
     }
 
