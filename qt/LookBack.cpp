@@ -170,10 +170,15 @@ QWidget* LookBack::KeptGamesList(QDialog* dialog) {
     auto* box = new QGroupBox(Tr("最近のゲーム(&G)"), dialog);
     auto* list = new QListWidget(box);
     list->addItems(KeptGameNames());
+    // An empty list says why it is empty rather than showing a blank frame.
+    if (list->count() == 0) {
+        auto* none = new QListWidgetItem(Tr("まだ記録がありません。"), list);
+        none->setFlags(Qt::ItemIsEnabled);
+    }
     list->setAccessibleName(Tr("最近のゲーム"));
     list->setMaximumHeight(120);
     auto* review = new QPushButton(Tr("ふり返る(&V)"), box);
-    review->setEnabled(list->count() > 0);
+    review->setEnabled(!records_.Data().games.empty());
     auto* layout = new QHBoxLayout(box);
     layout->addWidget(list, 1);
     layout->addWidget(review, 0, Qt::AlignTop);
