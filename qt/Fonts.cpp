@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "qt/Fonts.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QtDebug>
@@ -61,6 +61,13 @@ void LoadCaprasimo() {
 void RegisterFonts() {
     RegisterFontStandIns();
     LoadCaprasimo();
+}
+
+void UseGothicForJapaneseWindows() {
+    if (!JapaneseShown()) return;
+    QFont font = QApplication::font();
+    font.setFamilies({FamilyFor(kPGothic)});
+    QApplication::setFont(font);
 }
 
 QFont FontFor(FontRole role) {

@@ -21,6 +21,13 @@ void RegisterFontStandIns();
 // loads it once its first frame, which shows none of it, is out.
 void LoadCaprasimo();
 
+// In Japanese, the menus and boxes read in the proportional Gothic, Latin
+// letters and mnemonics included: one font for all their text, where the
+// system's default face would need the Gothic beside it for every Japanese
+// word (and the start would load both). English keeps the system's face.
+// Call once the translation is installed and before any widget exists.
+void UseGothicForJapaneseWindows();
+
 // The font of a role, sized in pixels so the layout is the same at any DPI, and
 // named by the family installed here (the game's own, or the stand-in for it).
 // Under a translation the Gothic roles take the proportional Gothic.

@@ -22,6 +22,8 @@ GameApp::Identity::Identity() {
     InstallTableAccessible();
 }
 
+GameApp::WindowFont::WindowFont() { UseGothicForJapaneseWindows(); }
+
 GameApp::GameApp(int& argc, char** argv)
     : app_(argc, argv),
       translator_(GameSettings::Load().LanguageCode()),

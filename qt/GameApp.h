@@ -44,9 +44,15 @@ private:
         Identity();
     };
 
+    // The windows' font in the language shown, before any widget exists.
+    struct WindowFont {
+        WindowFont();
+    };
+
     QApplication app_;
     Identity identity_;
     GameTranslator translator_;  // before the window, whose texts it translates
+    WindowFont windowFont_;
     QString folder_;
     SingleInstance instance_;  // before the files are read
     ClockRandom rng_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,6 +12,8 @@ namespace nibble {
 // One copy of the game holds the game's folder, so that the saved game and the
 // statistics are written by one program only: a lock file in the folder, and a
 // local socket by which a second start asks the first to come to the front.
+// The socket is a plain Unix one watched by the event loop: the game needs no
+// network library for it, which keeps that library out of the start.
 class SingleInstance {
 public:
     // Takes the folder's lock; an empty folder has nothing to share.
@@ -29,9 +31,13 @@ public:
     bool AskTheOpenOne() const;
 
 private:
-    QString name_;  // of the local socket, one for each folder
+    void Listen();
+    void AnswerAll();
+
+    QByteArray socketPath_;  // one for each folder
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listening_ = -1;  // the socket's descriptor while this copy answers
+    std::unique_ptr<QSocketNotifier> asked_;
     std::function<void()> raise_;
     bool holds_ = true;
 };

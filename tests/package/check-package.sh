@@ -80,7 +80,7 @@ grep -q '^Exec=/usr/games/nibblewick$' "$root/usr/share/applications/$app.deskto
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(sed -E 's/ *\([^)]*\)//g; s/, */\n/g' <<<"$depends")
 missing=()
-for needed in fonts-ipafont-gothic qt6-qpa-plugins libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6network6 qt6-translations-l10n libqt6multimedia6; do
+for needed in fonts-ipafont-gothic qt6-qpa-plugins libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-translations-l10n libqt6multimedia6; do
   grep -Fxq "$needed" <<<"$names" || missing+=("$needed")
 done
 [ ${#missing[@]} -eq 0 ] && pass "Depends: $depends" || fail "Depends lacks ${missing[*]}: $depends"
