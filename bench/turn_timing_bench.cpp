@@ -2,7 +2,8 @@
 // The computers' turns in the real window, level by level: the wall time of each
 // computer's normal turn (from its status line to the next) and of each of its
 // treat-phase steps, so that a Strong computer's thinking shows beside the
-// table's own timing.
+// table's own timing. The Classic level runs twice: the second time with the
+// game log shown beside the table, filling as the game goes.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -72,8 +73,13 @@ int main(int argc, char* argv[]) {
     nibble::RegisterFonts();
     const int turns = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     std::printf("platform %s\n", QGuiApplication::platformName().toUtf8().constData());
-    for (nibble::Level level :
-         {nibble::Level::Classic, nibble::Level::Gentle, nibble::Level::Strong}) {
+    struct Run {
+        nibble::Level level;
+        bool logShown;
+    };
+    for (const Run run : {Run{nibble::Level::Classic, false}, Run{nibble::Level::Gentle, false},
+                          Run{nibble::Level::Strong, false}, Run{nibble::Level::Classic, true}}) {
+        const nibble::Level level = run.level;
         QuietHost host;
         nibble::SeededRandom rng(7);
         nibble::Game game(host, rng);
@@ -84,6 +90,8 @@ int main(int argc, char* argv[]) {
         game.SetLevels({nibble::Level::Classic, level, level, level});
         game.SetSeatPlayer(&seats);
         window.show();
+        // Shown directly: the player's own setting for the log stays as it is.
+        if (run.logShown) window.Log().show();
         game.Form_Load();
         game.Click(game.Screen().cmdStart);
         while (static_cast<int>(clock.turns.size()) < turns) {
@@ -95,10 +103,14 @@ int main(int argc, char* argv[]) {
         }
         clock.turns.resize(static_cast<std::size_t>(turns));
         std::printf(
-            "level %-7s turns %zu turn_ms median %.0f mean %.0f  steps %zu step_ms median %.0f "
+            "level %-11s turns %zu turn_ms median %.0f mean %.0f  steps %zu step_ms median %.0f "
             "mean %.0f\n",
-            std::string(nibble::LevelName(level)).c_str(), clock.turns.size(), Median(clock.turns),
-            Mean(clock.turns), clock.steps.size(), Median(clock.steps), Mean(clock.steps));
+            (std::string(nibble::LevelName(level)) + (run.logShown ? "+log" : "")).c_str(),
+            clock.turns.size(), Median(clock.turns), Mean(clock.turns), clock.steps.size(),
+            Median(clock.steps), Mean(clock.steps));
+        // The median normal turn once more, in the form the benchmarks' summary reads.
+        std::printf("turn_ms_%s%s %.0f ms\n", std::string(nibble::LevelName(level)).c_str(),
+                    run.logShown ? "_log" : "", Median(clock.turns));
         std::fflush(stdout);
     }
     return 0;
