@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The game's waits on the real event loop, side by side with two naive loops:
 // a card's 40-step flight (400 ms at best), a 300 ms pause, the CPU they cost,
-// and the CPU of a window that sits waiting for a click.
+// the same flight and pause with the game log shown and written to, and the CPU
+// of a window that sits waiting for a click.
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -193,6 +194,20 @@ int main(int argc, char* argv[]) {
     }
     host.Use(Loop::Game);
 
+    // The same flights and pauses with the game log shown beside the table, a
+    // treat phase's worth of lines written to it before each.
+    window.Log().show();  // directly: the player's own setting stays as it is
+    window.Log().Start(QStringLiteral("Deal 1"));
+    Tally withLog;
+    for (int run = 0; run < runs; ++run) {
+        window.Log().Heading(QStringLiteral("Treat phase %1").arg(run + 1));
+        for (int line = 0; line < 6; ++line)
+            window.Log().Line(QStringLiteral("Com%1 takes 2 macarons from You.").arg(line % 3 + 1));
+        withLog.flights.push_back(TimeMs(withLog, [&] { fly(run % 2 ? pool : field); }));
+        withLog.pauses.push_back(TimeMs(withLog, [&] { game.WaitMs(nibble::pacing::kPauseMs); }));
+    }
+    window.Log().hide();
+
     // The window waiting for the human's click, with no timer of its own: a
     // watcher thread reads what the other threads used over 5 s, then ends the loop.
     QEventLoop idle;
@@ -242,6 +257,8 @@ int main(int argc, char* argv[]) {
         stallsAfter.totalMs, stallsAfter.worstMs);
     std::printf("move40_%s %.1f ms\n", platform.c_str(), ours.Median(ours.flights));
     std::printf("wait300_%s %.1f ms\n", platform.c_str(), ours.Median(ours.pauses));
+    std::printf("move40_log_%s %.1f ms\n", platform.c_str(), withLog.Median(withLog.flights));
+    std::printf("wait300_log_%s %.1f ms\n", platform.c_str(), withLog.Median(withLog.pauses));
     std::printf("wait_cpu_%s %.1f %%\n", platform.c_str(),
                 100 * ours.cpuSeconds / ours.wallSeconds);
     std::printf("idle_cpu_%s %.2f %%\n", platform.c_str(), 100 * idleCpu / kIdleSeconds);
