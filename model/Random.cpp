@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -134,42 +135,50 @@ int16_t RandomInt(RandomSource& rng, int16_t lo, int16_t hi) {
 
 namespace {
 
+// 64 slots to a word of free bits.
+constexpr std::size_t WordsFor(int entries) {
+    return (static_cast<std::size_t>(entries) + 63) / 64;
+}
+
 // The scratch space of a shuffle of n + 1 entries: the stack holds the deck and
 // the usual ticket lists; only the lists of a very long game need the heap.
 class ShuffleScratch {
 public:
     explicit ShuffleScratch(int entries) {
         if (entries > kStackEntries) {
-            heapCopy_ = std::make_unique<int16_t[]>(static_cast<std::size_t>(entries));
-            heapTaken_ = std::make_unique<bool[]>(static_cast<std::size_t>(entries) + 2);
-            heapUniform_ = std::make_unique<float[]>(static_cast<std::size_t>(entries));
-            heapSlot_ = std::make_unique<int[]>(static_cast<std::size_t>(entries));
+            const auto size = static_cast<std::size_t>(entries);
+            heapCopy_ = std::make_unique<int16_t[]>(size);
+            heapFreeSlots_ = std::make_unique<uint64_t[]>(WordsFor(entries));
+            heapUniform_ = std::make_unique<float[]>(size);
+            heapSlot_ = std::make_unique<int[]>(size);
             copy = heapCopy_.get();
-            taken = heapTaken_.get();
+            freeSlots = heapFreeSlots_.get();
             uniform = heapUniform_.get();
             slot = heapSlot_.get();
         }
     }
     static constexpr int kStackEntries = 512;
     std::array<int16_t, kStackEntries> stackCopy_;
-    std::array<bool, kStackEntries + 2> stackTaken_;
+    std::array<uint64_t, WordsFor(kStackEntries)> stackFreeSlots_;
     std::array<float, kStackEntries> stackUniform_;
     std::array<int, kStackEntries> stackSlot_;
     std::unique_ptr<int16_t[]> heapCopy_;
-    std::unique_ptr<bool[]> heapTaken_;
+    std::unique_ptr<uint64_t[]> heapFreeSlots_;
     std::unique_ptr<float[]> heapUniform_;
     std::unique_ptr<int[]> heapSlot_;
     int16_t* copy = stackCopy_.data();
-    bool* taken = stackTaken_.data();  // n + 3 entries: a free one each side of slots 0..n
+    uint64_t* freeSlots = stackFreeSlots_.data();  // a bit for each slot 0..n, set while it is free
     float* uniform = stackUniform_.data();
     int* slot = stackSlot_.data();
 };
 
 // One pass: element i goes to a random slot among i..n, or when that slot is
 // taken, to the highest free slot (pass 1) or the lowest free slot (pass 2).
-// Slots are only ever taken, so the highest and lowest free slots move one
-// way; a cursor kept on them finds them without scanning, even for long
-// ticket lists, and stops at the free entry beyond either end.
+// Whether the drawn slot is free is a coin toss no branch predictor foresees,
+// so the free slots are bits: the highest or lowest free one is a count of
+// zero bits in the first word still holding one, and the choice between it and
+// the drawn slot is made by a mask rather than a jump. Slots are only ever
+// taken, so the word to look in moves one way and rarely.
 template <bool kProbeDown>
 void PlacePass(RandomSource& rng, std::span<int16_t> values, int n, ShuffleScratch& s) {
     // The pass's values drawn at once, in the order its RandomInt calls take them,
@@ -181,20 +190,26 @@ void PlacePass(RandomSource& rng, std::span<int16_t> values, int n, ShuffleScrat
             static_cast<int>(static_cast<double>(n - i + 1) * static_cast<double>(s.uniform[i]) +
                              static_cast<double>(i));
     std::copy_n(values.begin(), n + 1, s.copy);
-    std::fill_n(s.taken, n + 3, false);
-    bool* taken = s.taken + 1;
-    int freeSlot = kProbeDown ? n : 0;
+    const int words = static_cast<int>(WordsFor(n + 1));
+    std::fill_n(s.freeSlots, words, ~uint64_t{0});
+    if (const int spare = words * 64 - (n + 1); spare > 0) s.freeSlots[words - 1] >>= spare;
+    uint64_t* freeSlots = s.freeSlots;
+    int word = kProbeDown ? words - 1 : 0;
     // A wide counter: with n = 32767 a 16-bit one could never pass n.
     for (int i = 0; i <= n; ++i) {
-        int r = s.slot[i];
-        r = taken[r] ? freeSlot : r;
-        taken[r] = true;
-        values[r] = s.copy[i];
+        // Slots i..n hold n + 1 - i free ones between them, so a word is found.
         if constexpr (kProbeDown) {
-            while (taken[freeSlot]) --freeSlot;
+            while (freeSlots[word] == 0) --word;
         } else {
-            while (taken[freeSlot]) ++freeSlot;
+            while (freeSlots[word] == 0) ++word;
         }
+        const int edge = kProbeDown ? word * 64 + 63 - std::countl_zero(freeSlots[word])
+                                    : word * 64 + std::countr_zero(freeSlots[word]);
+        const int drawn = s.slot[i];
+        const int busy = static_cast<int>(~freeSlots[drawn >> 6] >> (drawn & 63) & 1);
+        const int r = drawn + ((edge - drawn) & -busy);
+        freeSlots[r >> 6] &= ~(uint64_t{1} << (r & 63));
+        values[r] = s.copy[i];
     }
 }
 
