@@ -58,14 +58,39 @@ void Twister::Renew() {
     state_.next = 0;
 }
 
-uint32_t Twister::operator()() {
-    if (state_.next >= kWords) Renew();
-    uint32_t z = state_.words[state_.next++];
+namespace {
+
+uint32_t Tempered(uint32_t z) {
     z ^= z >> 11;
     z ^= (z << 7) & 0x9d2c5680u;
     z ^= (z << 15) & 0xefc60000u;
     z ^= z >> 18;
     return z;
+}
+
+// 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
+float UniformOf(uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
+
+}  // namespace
+
+uint32_t Twister::operator()() {
+    if (state_.next >= kWords) Renew();
+    return Tempered(state_.words[state_.next++]);
+}
+
+void Twister::Uniforms(std::span<float> values) {
+    std::size_t done = 0;
+    while (done < values.size()) {
+        if (state_.next >= kWords) Renew();
+        // The rest of the block in one plain loop, which the compiler can widen.
+        const std::size_t stretch =
+            std::min(values.size() - done, static_cast<std::size_t>(kWords - state_.next));
+        const uint32_t* words = state_.words.data() + state_.next;
+        float* out = values.data() + done;
+        for (std::size_t k = 0; k < stretch; ++k) out[k] = UniformOf(Tempered(words[k]));
+        state_.next = static_cast<uint16_t>(state_.next + stretch);
+        done += stretch;
+    }
 }
 
 RandomState SeededRandom::SaveState() const {
@@ -86,16 +111,9 @@ bool FixedRandom::RestoreState(const RandomState& state) {
     return true;
 }
 
-namespace {
-// 24 bits fill a float's mantissa exactly, so the value is never rounded up to 1.
-float UniformOf(uint32_t bits) { return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f); }
-}  // namespace
-
 float SeededRandom::NextUniform() { return UniformOf(engine_()); }
 
-void SeededRandom::NextUniforms(std::span<float> values) {
-    for (float& u : values) u = UniformOf(engine_());
-}
+void SeededRandom::NextUniforms(std::span<float> values) { engine_.Uniforms(values); }
 
 ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
 

@@ -27,6 +27,9 @@ public:
     void Seed(uint32_t seed);
     void Seed(std::seed_seq& seq);
     uint32_t operator()();
+    // The next values as single-precision uniforms, exactly as that many calls
+    // turned into them would draw, a block's stretch at a time.
+    void Uniforms(std::span<float> values);
 
     const State& GetState() const { return state_; }
     // False, leaving the twister as it was, for a state it could never be in.
