@@ -101,7 +101,7 @@ TEST(Review, TheArenaWritesRecordsAndReviewsThemLineByLine) {
     arena::ArenaOptions options;
     options.games = 2;
     options.seed = 3;
-    options.engineYou = false;
+    options.you = arena::YouPlayer::Fixed;
     options.recordsDir = dir.string();
     arena::RunArena(options);
     const auto first = dir / "game-00001.txt";

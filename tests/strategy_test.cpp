@@ -239,6 +239,14 @@ TEST(ArenaTest, PrintsItsLines) {
         std::regex_match(line[7], std::regex("decision_ms median \\d+\\.\\d p95 \\d+\\.\\d")))
         << line[7];
 
+    // The computers' own rules in the human's seat play whole games, the same for a seed.
+    const auto classic =
+        arena::ParseArena({"--games", "20", "--seed", "3", "--you", "classic"}, error);
+    ASSERT_TRUE(classic) << error;
+    const std::string classicReport = arena::Report(*classic, arena::RunArena(*classic));
+    EXPECT_NE(classicReport.find("\nyou classic\n"), std::string::npos) << classicReport;
+    EXPECT_EQ(classicReport, arena::Report(*classic, arena::RunArena(*classic)));
+
     for (const std::vector<std::string>& wrong : {std::vector<std::string>{"--games", "0"},
                                                   {"--you", "someone"},
                                                   {"--seed"},

@@ -9,12 +9,14 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "save/GameRecord.h"
 #include "strategy/FixedPolicy.h"
 #include "strategy/Review.h"
+#include "strategy/RolloutPolicy.h"
 #include "strategy/SeatEngine.h"
 
 namespace nibble::arena {
@@ -38,6 +40,25 @@ double Quantile(std::vector<double>& values, double q) {
     return values[std::min(at, values.size() - 1)];
 }
 
+std::optional<YouPlayer> YouPlayerNamed(std::string_view name) {
+    if (name == "engine") return YouPlayer::Engine;
+    if (name == "fixed") return YouPlayer::Fixed;
+    if (name == "classic") return YouPlayer::Classic;
+    return std::nullopt;
+}
+
+std::string_view YouPlayerName(YouPlayer you) {
+    switch (you) {
+        case YouPlayer::Fixed:
+            return "fixed";
+        case YouPlayer::Classic:
+            return "classic";
+        case YouPlayer::Engine:
+            break;
+    }
+    return "engine";
+}
+
 }  // namespace
 
 std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std::string& error) {
@@ -55,8 +76,8 @@ std::optional<ArenaOptions> ParseArena(const std::vector<std::string>& args, std
             o.games = static_cast<int>(n);
         } else if (name == "--seed" && ReadInt(value, 0, 4294967295LL, n)) {
             o.seed = static_cast<uint32_t>(n);
-        } else if (name == "--you" && (value == "engine" || value == "fixed")) {
-            o.engineYou = value == "engine";
+        } else if (name == "--you" && YouPlayerNamed(value)) {
+            o.you = *YouPlayerNamed(value);
         } else if (name == "--playouts" && ReadInt(value, 1, 1000000, n)) {
             o.engine.samples = static_cast<int>(n);
             playoutsGiven = true;
@@ -114,6 +135,8 @@ ArenaResult RunArena(const ArenaOptions& o) {
     if (recording) game.SetEvents(&recorder);
     game.SetLevels(o.levels);
     std::optional<strategy::EngineSeats> strongSeats;
+    // The human's seat by the computers' rules draws its chances apart from the game's.
+    SeededRandom classicYou(o.seed ^ 0x9e3779b9u);
     game.Form_Load();
     for (int g = 0; g < o.games; ++g) {
         // The Strong seats think with the engine's settings, seeded game by game.
@@ -126,8 +149,12 @@ ArenaResult RunArena(const ArenaOptions& o) {
         game.Click(g == 0 ? game.Screen().cmdStart : game.Screen().cmdOk);
         int decision = 0;
         while (game.State().phase != PhaseGameOver) {
-            if (!o.engineYou) {
+            if (o.you == YouPlayer::Fixed) {
                 strategy::Play(game, strategy::FixedMove(game));
+                continue;
+            }
+            if (o.you == YouPlayer::Classic) {
+                strategy::Play(game, strategy::RolloutMove(game, classicYou));
                 continue;
             }
             const auto start = std::chrono::steady_clock::now();
@@ -195,7 +222,7 @@ std::string Report(const ArenaOptions& o, ArenaResult r) {
     std::string out;
     char line[160];
     std::snprintf(line, sizeof line, "games %d\nseed %u\nyou %s\n", o.games, o.seed,
-                  o.engineYou ? "engine" : "fixed");
+                  std::string(YouPlayerName(o.you)).c_str());
     out += line;
     if (!AllClassic(o.levels)) {
         out += "levels";

@@ -11,10 +11,15 @@
 
 namespace nibble::arena {
 
+// Who plays the human's seat: the engine, the fixed player, or the computers'
+// own rules (as a Classic computer would in that seat, which makes the four
+// seats equal players and shows what the seat order alone does).
+enum class YouPlayer { Engine, Fixed, Classic };
+
 struct ArenaOptions {
     int games = 100;
     uint32_t seed = 1;
-    bool engineYou = true;            // the engine in the human's seat, else the fixed player
+    YouPlayer you = YouPlayer::Engine;
     strategy::EngineSettings engine;  // every seat the engine plays
     SeatLevels levels{};              // the computers' levels, Classic by default
     int progressEvery = 0;            // games between progress lines on stderr, 0 for none

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (!options) {
         std::fprintf(stderr,
                      "nibblewick-arena: %s\nusage: nibblewick-arena [--games N] [--seed S] "
-                     "[--you engine|fixed] [--playouts P | --budget-ms M] [--threads T] "
+                     "[--you engine|fixed|classic] [--playouts P | --budget-ms M] [--threads T] "
                      "[--opponents classic|gentle|strong] [--com1 L] [--com2 L] [--com3 L] "
                      "[--progress G] [--records DIR]\n"
                      "       nibblewick-arena --review FILE [--playouts P] [--seed S] "
