@@ -12,6 +12,7 @@
 #include "game/Game.h"
 #include "host/VirtualHost.h"
 #include "tools/script/JsonState.h"
+#include "tools/script/NarrationLine.h"
 #include "tools/script/ScriptRunner.h"
 #include "tools/sim/Autoplayer.h"
 
@@ -316,6 +317,47 @@ TEST(ScriptDriver, SavesAndResumesOnlyWhatCanGoOn) {
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(message), std::string::npos) << run.err;
     }
+}
+
+// --narrate adds one plain line a fact and leaves every other line as it was.
+TEST(ScriptDriver, NarrationLinesGoBesideTheUnchangedState) {
+    const std::string script = "start\n+250 menu 0\nstart\nend\n";
+    std::istringstream plainIn(script), narratedIn(script);
+    std::ostringstream plain, narrated, err;
+    const std::vector<std::string> seeded = {"--seed", "7"};
+    const std::vector<std::string> told = {"--seed", "7", "--narrate"};
+    ASSERT_EQ(RunScriptDriver(seeded, plainIn, plain, err), 0) << err.str();
+    ASSERT_EQ(RunScriptDriver(told, narratedIn, narrated, err), 0) << err.str();
+    std::string others, facts;
+    std::istringstream lines(narrated.str());
+    for (std::string line; std::getline(lines, line);)
+        (line.starts_with("narrate ") ? facts : others) += line + '\n';
+    EXPECT_EQ(others, plain.str());
+    for (const char* line : {"narrate dealt You\n", "narrate title\n", "narrate deal none\n"})
+        EXPECT_NE(facts.find(line), std::string::npos) << line << " in\n" << facts;
+}
+
+TEST(NarrationLine, TellsEachFactInItsWords) {
+    fact::GameEnded end{.dealNumber = 42,
+                        .numbered = true,
+                        .keepKinds = {0, 1, 2, 3},
+                        .scores = {30, 20, 25, 30},
+                        .winners = {true, false, false, true},
+                        .levels = {}};
+    fact::GameEnded leveled = end;
+    leveled.levels = {Level::Classic, Level::Classic, Level::Strong, Level::Gentle};
+    const std::pair<Fact, std::string> cases[] = {
+        {end, "narrate end deal 42 keep 0 1 2 3 scores 30 20 25 30 winners You Com3"},
+        {leveled,
+         "narrate end deal 42 keep 0 1 2 3 scores 30 20 25 30 winners You Com3 levels Com1 "
+         "classic Com2 strong Com3 gentle"},
+        {fact::CardsSnatched{.from = 1, .to = 0, .kind = 3, .count = 2},
+         "narrate snatched from Com1 to You kind 3 count 2"},
+        {fact::CardTurned{.player = 2, .kind = 4, .fromPool = true, .poolLeft = 58},
+         "narrate turned Com2 kind 4 pool 58"},
+        {fact::KeepSetAside{.player = 3, .kind = -1}, "narrate keep Com3 hidden"},
+    };
+    for (const auto& [told, line] : cases) EXPECT_EQ(NarrationLine(told), line);
 }
 
 }  // namespace

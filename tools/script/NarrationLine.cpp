@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "model/GameState.h"
+#include "model/Levels.h"
 
 namespace nibble::script {
 
@@ -96,6 +97,13 @@ std::string NarrationLine(const Fact& told) {
                 out << " winners";
                 for (int p = 0; p < kPlayers; ++p)
                     if (f.winners[static_cast<std::size_t>(p)]) out << ' ' << Name(p);
+                // The computers' levels, where they were not all Classic.
+                if (!AllClassic(f.levels)) {
+                    out << " levels";
+                    for (int p = 1; p < kPlayers; ++p)
+                        out << ' ' << Name(p) << ' '
+                            << LevelName(f.levels[static_cast<std::size_t>(p)]);
+                }
             } else {
                 static_assert(std::is_same_v<F, fact::TitleShown>);
                 out << "title";
