@@ -19,6 +19,7 @@
 #include "qt/ReviewWindow.h"
 #include "qt/StatisticsFile.h"
 #include "save/RecordReplay.h"
+#include "strategy/SeatEngine.h"
 
 namespace nibble {
 
@@ -124,7 +125,7 @@ void LookBack::Refuse(const std::string& refusal) {
 }
 
 void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
-    const RecordReplay replay = ReplayRecord(record);
+    const RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
     if (!replay.refusal.empty() || moves >= replay.rests.size()) return;
     // The game on the table is left, and a new one starts at that rest, as a
     // resumed game does.
@@ -139,7 +140,8 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
 }
 
 void LookBack::Review(const GameRecord& record) {
-    if (const std::string refusal = ReplayRecord(record, {.keepRests = false}).refusal;
+    if (const std::string refusal =
+            strategy::ReplayRecordAsPlayed(record, {.keepRests = false}).refusal;
         !refusal.empty()) {
         Refuse(refusal);
         return;

@@ -17,6 +17,7 @@
 #include "qt/TableView.h"
 #include "rules/Scoring.h"
 #include "save/RecordReplay.h"
+#include "strategy/SeatEngine.h"
 
 namespace nibble {
 
@@ -112,12 +113,18 @@ StepListener StepsOf(const GameRecord& record) {
 
 }  // namespace
 
-EngineGame PlayDealAsEngine(uint32_t deal, const strategy::ReviewSettings& settings,
+EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels,
+                            const strategy::ReviewSettings& settings,
                             const std::atomic<bool>& stop) {
     VirtualHost host;
-    SeededRandom rng(deal);
+    ClockRandom rng;
     Game game(host, rng);
+    game.ChooseNextDeal(deal);
     game.SetUnwatched(true);
+    // Against the same computers as the game reviewed.
+    strategy::EngineSeats seats(strategy::StrongSeatSettings());
+    game.SetLevels(levels);
+    game.SetSeatPlayer(&seats);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
     for (uint64_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
@@ -143,7 +150,7 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
 
     // The record replayed once here, watched as the table showed it, for the
     // rests and the log; the grading works on copies of the same rests.
-    RecordReplay replay = ReplayRecord(record);
+    RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
     StepListener heard = StepsOf(record);
     auto plan = std::make_shared<strategy::ReviewPlan>();
     plan->rests = std::move(replay.rests);
@@ -386,10 +393,11 @@ void ReviewWindow::CouldIHaveWon() {
     couldWin_->setEnabled(false);
     couldWinText_.setText(Tr("エンジンが同じ配りをあなたの席で打っています…"));
     const uint32_t deal = record_.deal;
+    const SeatLevels levels = record_.levels;
     const strategy::ReviewSettings each = settings_;
     const auto stop = stop_;
-    engineGame_.setFuture(
-        QtConcurrent::run([deal, each, stop] { return PlayDealAsEngine(deal, each, *stop); }));
+    engineGame_.setFuture(QtConcurrent::run(
+        [deal, levels, each, stop] { return PlayDealAsEngine(deal, levels, each, *stop); }));
 }
 
 }  // namespace nibble

@@ -90,8 +90,10 @@ private:
 };
 
 // The engine plays deal `deal` in the player's seat, to the end, the computers
-// as always; stops early, with the scores so far, once `stop` is set.
-EngineGame PlayDealAsEngine(uint32_t deal, const strategy::ReviewSettings& settings,
+// at `levels` as in the game reviewed; stops early, with the scores so far,
+// once `stop` is set.
+EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels,
+                            const strategy::ReviewSettings& settings,
                             const std::atomic<bool>& stop);
 
 }  // namespace nibble

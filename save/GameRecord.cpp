@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kLineHead = "nibblewick";
 constexpr std::string_view kUnfinished = "unfinished";
+constexpr std::string_view kLevels = "levels";
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -77,6 +78,18 @@ RecordReading Read(std::string_view text) {
         const auto word = words.Next();
         if (!word) return refuse("the record ends before \"scores\" or \"unfinished\"");
         if (*word == kUnfinished) break;
+        if (*word == kLevels && record.moves.empty() && AllClassic(record.levels)) {
+            for (int p = 1; p < kPlayers; ++p) {
+                const auto levelWord = words.Next();
+                const auto level = levelWord ? LevelNamed(*levelWord) : std::nullopt;
+                if (!level)
+                    return refuse(
+                        "\"levels\" is not followed by three levels "
+                        "(classic, gentle or strong)");
+                record.levels[static_cast<std::size_t>(p)] = *level;
+            }
+            continue;
+        }
         if (*word == "scores") {
             std::array<int16_t, 4> scores{};
             for (int16_t& score : scores) {
@@ -111,6 +124,12 @@ RecordReading Read(std::string_view text) {
 std::string RecordLine(const GameRecord& record) {
     std::string line = std::string(kLineHead) + std::to_string(record.version) + " deal " +
                        std::to_string(record.deal);
+    if (!AllClassic(record.levels)) {
+        line += " ";
+        line += kLevels;
+        for (int p = 1; p < kPlayers; ++p)
+            line += " " + std::string(LevelName(record.levels[static_cast<std::size_t>(p)]));
+    }
     for (const Move& move : record.moves) line += " " + MoveWord(move);
     if (record.scores) {
         line += " scores";
@@ -162,7 +181,8 @@ void GameRecorder::Tell(const Fact& told) {
                 asked_ = 0;
                 target_ = -1;
                 if (f.numbered)
-                    current_ = GameRecord{.deal = f.dealNumber, .moves = {}, .scores = {}};
+                    current_ = GameRecord{
+                        .deal = f.dealNumber, .moves = {}, .scores = {}, .levels = f.levels};
             } else if constexpr (std::is_same_v<F, fact::TitleShown>) {
                 Keep();
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {

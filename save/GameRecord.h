@@ -12,6 +12,7 @@
 #include "game/GameEvents.h"
 #include "game/Move.h"
 #include "model/GameState.h"
+#include "model/Levels.h"
 
 namespace nibble {
 
@@ -24,14 +25,15 @@ inline constexpr std::size_t kRecordMostMoves = 10000;
 // Scores are counts of cards: at most the deck.
 inline constexpr int16_t kRecordMostScore = 100;
 
-// A game as its record: its deal number and the human's decisions in order
-// replay it to the card. The final scores are those the game ended with;
-// nothing for a game that was left before its end.
+// A game as its record: its deal number, the computers' levels and the human's
+// decisions in order replay it to the card. The final scores are those the
+// game ended with; nothing for a game that was left before its end.
 struct GameRecord {
     int version = kRecordVersion;
     uint32_t deal = 0;
     std::vector<Move> moves;
     std::optional<std::array<int16_t, 4>> scores;
+    SeatLevels levels{};  // all Classic unless the game was played otherwise
     bool operator==(const GameRecord&) const = default;
 };
 
@@ -39,7 +41,9 @@ struct GameRecord {
 //   nibblewick1 deal 123456789 keep2 draw treat kinds024 target2snatch ... scores 40 31 22 18
 // "nibblewick" with the version, "deal" and the number, one word a move
 // (MoveWord), then "scores" and the four final scores, You first; a game left
-// before its end ends with "unfinished" instead.
+// before its end ends with "unfinished" instead. A game whose computers were
+// not all Classic names their levels after the deal number:
+//   nibblewick1 deal 123456789 levels classic strong gentle keep2 ...
 std::string RecordLine(const GameRecord& record);
 
 // A record read back, or why it cannot be used.

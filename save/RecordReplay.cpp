@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "save/RecordReplay.h"
 
+#include <algorithm>
+
 #include "game/Game.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
@@ -49,13 +51,21 @@ RecordReplay ReplayRecord(const GameRecord& record, const ReplayOptions& options
     if (record.moves.size() > kRecordMostMoves)
         return refuse("the record holds more than " + std::to_string(kRecordMostMoves) + " moves");
 
+    const bool strong = std::ranges::find(record.levels, Level::Strong) != record.levels.end();
+    if (strong && options.seats == nullptr)
+        return refuse("the record's Strong computers need the engine to replay them");
+
     VirtualHost host;
-    // The generator a deal number seeds draws what the game's own source draws
-    // after it was reseeded with that number.
-    SeededRandom rng(record.deal);
+    // The game's own source, dealing the record's number: the game knows its
+    // deal as the table did (a Strong computer's thinking is seeded by it).
+    ClockRandom rng;
     Game game(host, rng);
+    game.ChooseNextDeal(record.deal);
     // Watched, on the virtual clock: the rests show the table as the window would.
     game.SetEvents(options.listener);
+    // The computers play at the record's levels, from its first deal on.
+    game.SetLevels(record.levels);
+    if (strong) game.SetSeatPlayer(options.seats);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
 

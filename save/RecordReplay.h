@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/GameEvents.h"
+#include "game/SeatPlayer.h"
 #include "game/Snapshot.h"
 #include "save/GameRecord.h"
 
@@ -29,6 +30,10 @@ struct RecordReplay {
 
 struct ReplayOptions {
     bool keepRests = true;
+    // Plays the Strong computers of a record that has them, as they played
+    // (the engine's seats: strategy's ReplayRecordAsPlayed gives them); a record
+    // with a Strong computer and no seats to play it is refused.
+    SeatPlayer* seats = nullptr;
     // Hears the replayed game as it plays (the narration, the rests); never
     // changes the play.
     GameEvents* listener = nullptr;

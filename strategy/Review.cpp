@@ -6,6 +6,7 @@
 
 #include "host/VirtualHost.h"
 #include "save/RecordReplay.h"
+#include "strategy/SeatEngine.h"
 
 namespace nibble::strategy {
 
@@ -34,7 +35,7 @@ Band BandOf(double lost) {
 
 ReviewPlan PlanReview(const GameRecord& record) {
     ReviewPlan plan;
-    RecordReplay replay = ReplayRecord(record);
+    RecordReplay replay = ReplayRecordAsPlayed(record);
     if (!replay.refusal.empty()) {
         plan.refusal = std::move(replay.refusal);
         return plan;

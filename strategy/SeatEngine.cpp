@@ -158,7 +158,11 @@ SeatDecision DecideSeat(const PlayerView& view, const EngineSettings& settings) 
 uint64_t SeatDecisionSeed(uint64_t seed, const Game& game) {
     const GameState& s = game.State();
     uint64_t x = Mix(seed ^ Mix(game.Deal().number));
-    for (int part : {int{s.deckPos}, int{s.pickCount}, s.currentPlayer, int{s.phase}})
+    // The pick count means something only while a treat phase's choices are
+    // made; elsewhere it still holds the last treat phase's, of this game or of
+    // the one before "Re Start", and a game replayed from its deal would not.
+    const int pick = s.phase == PhaseCpuChoosing ? s.pickCount : 0;
+    for (int part : {int{s.deckPos}, pick, s.currentPlayer, int{s.phase}})
         x = Mix(x ^ static_cast<uint64_t>(part + 1));
     return x;
 }
@@ -190,6 +194,12 @@ std::optional<SeatMove> EngineSeats::Answer(Game& game) {
     while (later_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         game.WaitMs(kPollMs);
     return later_.get().best;
+}
+
+RecordReplay ReplayRecordAsPlayed(const GameRecord& record, ReplayOptions options) {
+    EngineSeats seats(StrongSeatSettings());
+    options.seats = &seats;
+    return ReplayRecord(record, options);
 }
 
 }  // namespace nibble::strategy

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/SeatPlayer.h"
+#include "save/RecordReplay.h"
 #include "strategy/Engine.h"
 #include "strategy/HumanView.h"
 
@@ -58,5 +59,9 @@ private:
     std::optional<SeatMove> ready_;
     std::future<SeatDecision> later_;
 };
+
+// A game record replayed as it was played: its Strong computers thinking as
+// the table's do (StrongSeatSettings), its other computers by their levels.
+RecordReplay ReplayRecordAsPlayed(const GameRecord& record, ReplayOptions options = {});
 
 }  // namespace nibble::strategy

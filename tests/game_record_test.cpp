@@ -16,6 +16,8 @@
 #include "save/GameRecord.h"
 #include "save/RecentGames.h"
 #include "save/RecordReplay.h"
+#include "strategy/FixedPolicy.h"
+#include "strategy/SeatEngine.h"
 #include "tools/script/ScriptRunner.h"
 
 namespace nibble {
@@ -55,8 +57,10 @@ struct PlayedGame {
 
 PlayedGame PlayGame(uint32_t deal, std::size_t most = 1000) {
     VirtualHost host;
-    SeededRandom rng(deal);
+    // Dealt from its number, as the window deals.
+    ClockRandom rng;
     Game game(host, rng);
+    game.ChooseNextDeal(deal);
     Narration heard;
     game.SetEvents(&heard);
     game.Form_Load();
@@ -106,6 +110,13 @@ TEST(GameRecordLine, IsOneLineOfWordsThatReadsBack) {
     record.scores.reset();
     EXPECT_TRUE(RecordLine(record).ends_with(" target0field unfinished")) << RecordLine(record);
     EXPECT_EQ(ReadRecordLine(RecordLine(record)).record, record);
+
+    // Computers not all Classic are named after the deal number.
+    record.levels = {Level::Classic, Level::Strong, Level::Classic, Level::Gentle};
+    EXPECT_TRUE(RecordLine(record).starts_with(
+        "nibblewick1 deal 123456789 levels strong classic gentle keep2 draw"))
+        << RecordLine(record);
+    EXPECT_EQ(ReadRecordLine(RecordLine(record)).record, record);
 }
 
 TEST(GameRecordLine, IsRefusedWithItsReason) {
@@ -127,6 +138,10 @@ TEST(GameRecordLine, IsRefusedWithItsReason) {
         {"nibblewick1 deal 7 keep2 scores 1 2 3", "four scores"},
         {"nibblewick1 deal 7 keep2 scores 1 2 3 101", "\"101\" is not a whole number 0..100"},
         {"nibblewick1 deal 7 keep2 scores 1 2 3 4 draw", "follows the end of the record: \"draw\""},
+        {"nibblewick1 deal 7 levels classic hard gentle keep2 unfinished", "three levels"},
+        {"nibblewick1 deal 7 levels strong unfinished", "three levels"},
+        {"nibblewick1 deal 7 keep2 levels classic strong gentle unfinished",
+         "\"levels\", is no move"},
     };
     for (const auto& c : cases) {
         const RecordReading read = ReadRecordLine(c.line);
@@ -338,6 +353,42 @@ TEST(RecentGamesJson, RefusesWhatTheGameDidNotWrite) {
         EXPECT_FALSE(read.games) << c.text.substr(0, 200);
         EXPECT_NE(read.refusal.find(c.reason), std::string::npos)
             << "refused for \"" << read.refusal << "\", not \"" << c.reason << "\"";
+    }
+}
+
+// A game against Gentle and Strong computers, dealt by "Re Start" after
+// another, replays from its record to the same end; only with the engine's
+// seats to play its Strong computer.
+TEST(GameRecordReplay, GamesAgainstOtherLevelsReplayAsPlayed) {
+    VirtualHost host;
+    ClockRandom rng;
+    Game game(host, rng);
+    std::vector<GameRecord> kept;
+    GameRecorder recorder([&](const GameRecord& record) { kept.push_back(record); });
+    game.SetEvents(&recorder);
+    game.SetLevels({Level::Classic, Level::Gentle, Level::Strong, Level::Classic});
+    strategy::EngineSeats seats(strategy::StrongSeatSettings());
+    game.SetSeatPlayer(&seats);
+    game.Form_Load();
+    for (uint32_t deal : {11u, 12u}) {
+        game.ChooseNextDeal(deal);
+        game.Click(kept.empty() ? game.Screen().cmdStart : game.Screen().cmdOk);
+        strategy::PlayToEnd(game);
+        host.TakeMessages();
+    }
+    ASSERT_EQ(kept.size(), 2u);
+    // The game after "Re Start", which the table's leftovers of the first could sway.
+    {
+        const GameRecord& record = kept.back();
+        SCOPED_TRACE(RecordLine(record));
+        const RecordReading read = ReadRecordLine(RecordLine(record));
+        ASSERT_TRUE(read.record) << read.refusal;
+        const RecordReplay replay =
+            strategy::ReplayRecordAsPlayed(*read.record, {.keepRests = false});
+        EXPECT_EQ(replay.refusal, "");
+        EXPECT_EQ(replay.scores, record.scores);
+        EXPECT_NE(ReplayRecord(*read.record).refusal.find("Strong computers need the engine"),
+                  std::string::npos);
     }
 }
 

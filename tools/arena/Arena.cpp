@@ -139,10 +139,13 @@ ArenaResult RunArena(const ArenaOptions& o) {
     SeededRandom classicYou(o.seed ^ 0x9e3779b9u);
     game.Form_Load();
     for (int g = 0; g < o.games; ++g) {
-        // The Strong seats think with the engine's settings, seeded game by game.
+        // The Strong seats think with the engine's settings, seeded game by game;
+        // when the games are recorded, as the table's Strong computers do, so
+        // that each record replays to the same game.
         strategy::EngineSettings seatSettings = o.engine;
         seatSettings.seed =
             (static_cast<uint64_t>(o.seed) << 40) ^ (static_cast<uint64_t>(g) << 16);
+        if (recording) seatSettings = strategy::StrongSeatSettings();
         strongSeats.emplace(seatSettings);
         game.SetSeatPlayer(&*strongSeats);
         if (recording) game.ChooseNextDeal(DealOfArenaGame(o.seed, g));

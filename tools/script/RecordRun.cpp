@@ -9,6 +9,7 @@
 #include "save/GameRecord.h"
 #include "save/RecordReplay.h"
 #include "save/SavedGame.h"
+#include "strategy/SeatEngine.h"
 #include "tools/script/JsonState.h"
 #include "tools/script/ScriptRunner.h"
 
@@ -25,7 +26,7 @@ int ReplayRecordFile(const DriverOptions& options, std::ostream& out, std::ostre
     text << file.rdbuf();
     const RecordReading reading = ReadRecordLine(text.str());
     if (!reading.record) return refuse(reading.refusal);
-    const RecordReplay replay = ReplayRecord(*reading.record);
+    const RecordReplay replay = strategy::ReplayRecordAsPlayed(*reading.record);
     if (!replay.refusal.empty()) return refuse(replay.refusal);
 
     // The end of the replay, on a table of its own.
