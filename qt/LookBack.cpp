@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <memory>
 #include <variant>
 
 #include "qt/Form1.h"
@@ -140,15 +141,16 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
 }
 
 void LookBack::Review(const GameRecord& record) {
-    if (const std::string refusal =
-            strategy::ReplayRecordAsPlayed(record, {.keepRests = false}).refusal;
-        !refusal.empty()) {
-        Refuse(refusal);
+    // The window replays the record once (a Strong computer's moves take their
+    // thinking again), and says whether it could.
+    auto review = std::make_unique<ReviewWindow>(
+        record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_);
+    if (!review->Refusal().empty()) {
+        Refuse(review->Refusal());
         return;
     }
     if (review_ != nullptr) review_->close();
-    review_ = new ReviewWindow(
-        record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_);
+    review_ = review.release();  // deleted when closed
     review_->show();
 }
 

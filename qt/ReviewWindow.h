@@ -39,10 +39,14 @@ class ReviewWindow : public QDialog {
 public:
     using Retry = std::function<void(const GameRecord&, std::size_t moves)>;
 
-    // `record` must replay (see ReplayRecord); `retry` starts a new game at a rest.
+    // Replays `record` once (see ReplayRecord); `retry` starts a new game at a rest.
     ReviewWindow(const GameRecord& record, Retry retry, QWidget* parent = nullptr,
                  strategy::ReviewSettings settings = {});
     ~ReviewWindow() override;
+
+    // Why the record did not replay (then the window has nothing to show);
+    // empty when it did.
+    const std::string& Refusal() const { return plan_->refusal; }
 
     // Shows step `index` (a decision, or the end after the last one).
     void ShowStep(int index);
