@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>%1は%2</source>
-        <translation>%1 kept %2</translation>
+        <translation>%1 kept the %2</translation>
     </message>
     <message>
         <source>キープカード：%1。</source>

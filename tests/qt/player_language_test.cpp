@@ -295,8 +295,8 @@ TEST(PlayerLanguageTest, NewsIsToldInGoodGrammar) {
           "20点、4位 Com2 10点。 キープカード：あなたはペロペロキャンディ、Com1は三色だんご、"
           "Com2はチョコレート、Com3はマカロン。",
           "Game over. Winners: You and Com3. Ranking: 1st You 30 points, 1st Com3 30 points, "
-          "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept lollipop, Com1 kept rice "
-          "dumplings, Com2 kept chocolate, Com3 kept macaron."}},
+          "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept the lollipop, Com1 kept "
+          "the rice dumplings, Com2 kept the chocolate, Com3 kept the macaron."}},
         {Spoken({.what = What::YourTurn, .poolEmpty = true}),
          {"あなたのターンです。 フィールドに1枚足すか、Treat Me!を呼べます。",
           "Your turn. Add a card to the Field, or call Treat Me!"}},
