@@ -28,7 +28,7 @@ arch=$(dpkg-deb -f "$deb" Architecture)
 app=io.github.nibblewick.Nibblewick
 expected=(
   ./usr/games/nibblewick
-  ./usr/lib/nibblewick/nibblewick-sound.so
+  "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/nibblewick/nibblewick-sound.so"
   ./usr/share/applications/$app.desktop
   ./usr/share/doc/nibblewick/changelog.gz
   ./usr/share/doc/nibblewick/copyright
@@ -42,6 +42,9 @@ done
 diff <(printf '%s\n' "${expected[@]}" | sort) \
   <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort) &&
   pass "file list" || fail "file list differs (< expected, > in the package)"
+
+scripts=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -E 'preinst|postinst|prerm|postrm' || true)
+[ -z "$scripts" ] && pass "no maintainer scripts" || fail "maintainer scripts: $scripts"
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
