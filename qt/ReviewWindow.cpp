@@ -92,55 +92,7 @@ struct StepListener : GameEvents {
     }
 };
 
-// What happened before each of the record's rests, as the log tells it: the
-// record played again move by move, watched, as ReplayRecord plays it.
-StepListener StepsOf(const GameRecord& record) {
-    StepListener heard;
-    VirtualHost host;
-    SeededRandom rng(record.deal);
-    Game game(host, rng);
-    game.SetEvents(&heard);
-    game.Form_Load();
-    game.Click(game.Screen().cmdStart);
-    for (const Move& move : record.moves) {
-        if (!game.AtRest() || !IsOpen(game, move)) break;
-        heard.NextStep();
-        Apply(game, move);
-        host.TakeMessages();
-    }
-    return heard;
-}
-
 }  // namespace
-
-EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels,
-                            const strategy::ReviewSettings& settings,
-                            const std::atomic<bool>& stop) {
-    VirtualHost host;
-    ClockRandom rng;
-    Game game(host, rng);
-    game.ChooseNextDeal(deal);
-    game.SetUnwatched(true);
-    // Against the same computers as the game reviewed.
-    strategy::EngineSeats seats(strategy::StrongSeatSettings());
-    game.SetLevels(levels);
-    game.SetSeatPlayer(&seats);
-    game.Form_Load();
-    game.Click(game.Screen().cmdStart);
-    for (uint64_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
-        strategy::EngineSettings engine;
-        engine.seed = settings.seed * 7919u + decision;
-        engine.samples = settings.samples;
-        engine.threads = settings.threads;
-        const strategy::Decision d = strategy::Decide(strategy::ViewOf(game), engine);
-        if (d.moves.empty()) break;
-        Apply(game, d.best);
-        host.TakeMessages();
-    }
-    EngineGame result;
-    for (int p = 0; p < kPlayers; ++p) result.scores[p] = ScoreOf(game.State().cardCount, p);
-    return result;
-}
 
 ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* parent,
                            strategy::ReviewSettings settings)
@@ -150,8 +102,9 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
 
     // The record replayed once here, watched as the table showed it, for the
     // rests and the log; the grading works on copies of the same rests.
-    RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
-    StepListener heard = StepsOf(record);
+    StepListener heard;
+    RecordReplay replay = strategy::ReplayRecordAsPlayed(
+        record, {.listener = &heard, .beforeEachMove = [&heard] { heard.NextStep(); }});
     auto plan = std::make_shared<strategy::ReviewPlan>();
     plan->rests = std::move(replay.rests);
     plan->moves = record.moves;
@@ -246,9 +199,9 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
             [this](int index) { TakeGrade(index); });
     connect(&grading_, &QFutureWatcher<strategy::GradedDecision>::finished, this,
             [this] { AllGraded(); });
-    connect(&engineGame_, &QFutureWatcher<EngineGame>::finished, this, [this] {
+    connect(&engineGame_, &QFutureWatcher<strategy::EngineGame>::finished, this, [this] {
         if (engineGame_.isCanceled() || *stop_) return;
-        const EngineGame engine = engineGame_.result();
+        const strategy::EngineGame engine = engineGame_.result();
         const auto& mine = record_.scores;
         couldWinText_.setText(
             Tr("あなた: %1 / 同じ配りでエンジン: %2")
@@ -396,8 +349,9 @@ void ReviewWindow::CouldIHaveWon() {
     const SeatLevels levels = record_.levels;
     const strategy::ReviewSettings each = settings_;
     const auto stop = stop_;
-    engineGame_.setFuture(QtConcurrent::run(
-        [deal, levels, each, stop] { return PlayDealAsEngine(deal, levels, each, *stop); }));
+    engineGame_.setFuture(QtConcurrent::run([deal, levels, each, stop] {
+        return strategy::PlayDealAsEngine(deal, levels, each, *stop);
+    }));
 }
 
 }  // namespace nibble

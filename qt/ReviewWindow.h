@@ -18,16 +18,12 @@
 
 #include "save/GameRecord.h"
 #include "screen/Board.h"
+#include "strategy/DealAsEngine.h"
 #include "strategy/Review.h"
 
 namespace nibble {
 
 class TableView;
-
-// What the engine makes of the same deal in the player's seat.
-struct EngineGame {
-    std::array<int16_t, 4> scores{};
-};
 
 // The review of one game, step by step from the player's seat: the table as it
 // showed at each of the player's decisions (the real table, drawn from the
@@ -89,15 +85,8 @@ private:
     QLabel couldWinText_;
     QPushButton* retryButton_ = nullptr;
     QFutureWatcher<strategy::GradedDecision> grading_;
-    QFutureWatcher<EngineGame> engineGame_;
+    QFutureWatcher<strategy::EngineGame> engineGame_;
     std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
 };
-
-// The engine plays deal `deal` in the player's seat, to the end, the computers
-// at `levels` as in the game reviewed; stops early, with the scores so far,
-// once `stop` is set.
-EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels,
-                            const strategy::ReviewSettings& settings,
-                            const std::atomic<bool>& stop);
 
 }  // namespace nibble

@@ -79,6 +79,7 @@ RecordReplay ReplayRecord(const GameRecord& record, const ReplayOptions& options
         if (!IsOpen(game, move))
             return refuse(where + " is not open at " + RestName(game.State().phase));
         if (options.keepRests) replay.rests.push_back(game.Snapshot());
+        if (options.beforeEachMove) options.beforeEachMove();
         Apply(game, move);
         host.TakeMessages();
     }

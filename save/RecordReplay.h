@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct ReplayOptions {
     // Hears the replayed game as it plays (the narration, the rests); never
     // changes the play.
     GameEvents* listener = nullptr;
+    // Called at each rest before its move is made: what the listener heard
+    // since is that move's doing.
+    std::function<void()> beforeEachMove = {};
 };
 
 // Plays the record and checks it as it goes: its version, each move open at the

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "strategy/DealAsEngine.h"
+
+#include "game/Game.h"
+#include "host/VirtualHost.h"
+#include "model/Random.h"
+#include "rules/Scoring.h"
+#include "strategy/HumanView.h"
+#include "strategy/SeatEngine.h"
+
+namespace nibble::strategy {
+
+EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const ReviewSettings& settings,
+                            const std::atomic<bool>& stop) {
+    VirtualHost host;
+    ClockRandom rng;
+    Game game(host, rng);
+    game.ChooseNextDeal(deal);
+    game.SetUnwatched(true);
+    // Against the same computers as the game reviewed.
+    EngineSeats seats(StrongSeatSettings());
+    game.SetLevels(levels);
+    game.SetSeatPlayer(&seats);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    for (uint64_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
+        EngineSettings engine;
+        engine.seed = settings.seed * 7919u + decision;
+        engine.samples = settings.samples;
+        engine.threads = settings.threads;
+        const Decision d = Decide(ViewOf(game), engine);
+        if (d.moves.empty()) break;
+        Apply(game, d.best);
+        host.TakeMessages();
+    }
+    EngineGame result;
+    for (int p = 0; p < kPlayers; ++p) result.scores[p] = ScoreOf(game.State().cardCount, p);
+    return result;
+}
+
+}  // namespace nibble::strategy

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+#include "model/Levels.h"
+#include "strategy/Review.h"
+
+namespace nibble::strategy {
+
+// What the engine makes of the same deal in the player's seat.
+struct EngineGame {
+    std::array<int16_t, 4> scores{};
+};
+
+// The engine plays deal `deal` in the player's seat, to the end, the computers
+// at `levels` as in the game reviewed; stops early, with the scores so far,
+// once `stop` is set. "Could I have won?" of the review.
+EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const ReviewSettings& settings,
+                            const std::atomic<bool>& stop);
+
+}  // namespace nibble::strategy
