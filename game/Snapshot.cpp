@@ -16,8 +16,11 @@ bool Game::AtRest() const {
 }
 
 GameSnapshot Game::Snapshot() const {
-    GameSnapshot snapshot{
-        .state = state_, .elements = {}, .random = rng_.SaveState(), .deal = deal_};
+    GameSnapshot snapshot{.state = state_,
+                          .elements = {},
+                          .random = rng_.SaveState(),
+                          .deal = deal_,
+                          .levels = levels_};
     const auto elements = board_.Elements();
     snapshot.elements.reserve(elements.size());
     for (const Element& e : elements)
@@ -39,7 +42,9 @@ bool Game::Restore(const GameSnapshot& snapshot) {
     // Whatever ran before belongs to another game now.
     ++generation_;
     running_ = {};
-    levels_ = nextLevels_;
+    // The game plays on at the levels it was dealt with; levels chosen since
+    // wait for the next deal.
+    levels_ = snapshot.levels;
     state_ = snapshot.state;
     deal_ = snapshot.deal;
     Board& b = board_;

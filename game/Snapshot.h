@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/GameState.h"
+#include "model/Levels.h"
 #include "model/Random.h"
 #include "screen/Picture.h"
 
@@ -23,14 +24,15 @@ struct ElementLook {
 };
 
 // A game that waits for the player, as plain data: the state, the table as it
-// shows (every element of the Board, in its order), the random source's state
-// and the number the game was dealt from. A Game restored from it plays on
-// exactly as the original would.
+// shows (every element of the Board, in its order), the random source's state,
+// the number the game was dealt from and the computers' levels it was dealt
+// with. A Game restored from it plays on exactly as the original would.
 struct GameSnapshot {
     GameState state;
     std::vector<ElementLook> elements;
     RandomState random;
     DealNumber deal;
+    SeatLevels levels{};
     bool operator==(const GameSnapshot&) const = default;
 };
 

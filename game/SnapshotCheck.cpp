@@ -228,6 +228,10 @@ std::optional<std::string> CheckSnapshot(const GameSnapshot& snapshot) {
         return "the random source is of no known kind";
     if (random.kind == RandomState::Kind::Twister && !Twister::IsValid(random.twister))
         return "the random state is not one a twister can be in";
+    if (snapshot.levels[0] != Level::Classic) return "the human's seat has a computer's level";
+    for (Level level : snapshot.levels)
+        if (level != Level::Classic && level != Level::Gentle && level != Level::Strong)
+            return "a computer plays at no known level";
     if (Fault fault = CheckFields(snapshot.state)) return fault;
     if (Fault fault = CheckCards(snapshot.state)) return fault;
     Board board;

@@ -66,6 +66,14 @@ Json RandomJson(const RandomState& random) {
                 {"words", Numbers(random.twister.words)}};
 }
 
+// The computers' levels by name, Com1 first.
+Json LevelsJson(const SeatLevels& levels) {
+    Json names = Json::array();
+    for (int p = 1; p < kPlayers; ++p)
+        names.push_back(std::string(LevelName(levels[static_cast<std::size_t>(p)])));
+    return names;
+}
+
 // The saved game's parts, read with the one reader of the game's files.
 bool ReadState(JsonFields f, GameState& s) {
     constexpr int64_t lo = INT16_MIN;
@@ -134,6 +142,20 @@ bool ReadRandom(JsonFields f, RandomState& random) {
            f.Wholes("words", 0, UINT32_MAX, random.twister.words);
 }
 
+bool ReadLevels(JsonReader& r, const Json& json, SeatLevels& levels) {
+    if (!json.is_array() || json.size() != kPlayers - 1)
+        return r.Fail("levels is not a list of the " + CountWord(kPlayers - 1) +
+                      " computers' levels");
+    for (int p = 1; p < kPlayers; ++p) {
+        const Json& name = json[static_cast<std::size_t>(p - 1)];
+        const auto level =
+            name.is_string() ? LevelNamed(name.get_ref<const std::string&>()) : std::nullopt;
+        if (!level) return r.Fail("levels[" + std::to_string(p - 1) + "] is no known level");
+        levels[static_cast<std::size_t>(p)] = *level;
+    }
+    return true;
+}
+
 // The element of that name if it takes a click in the game saved, or kNoElement.
 ElementId FocusNamed(const Json& name, const GameSnapshot& snapshot) {
     if (!name.is_string()) return kNoElement;
@@ -163,11 +185,14 @@ void Read(JsonReader& r, const Json& json, SavedGameReading& reading) {
     const Json* random = top.Member("random");
     // The deal number came later than the first saved games; without it the game has none.
     const Json* deal = top.Optional("deal");
+    // So did the levels; a game saved without them was played against the Classic computers.
+    const Json* levels = top.Optional("levels");
     if (state == nullptr || table == nullptr || random == nullptr ||
         !ReadState(JsonFields(r, *state, "state"), snapshot.state) ||
         !ReadTable(r, *table, snapshot.elements) ||
         !ReadRandom(JsonFields(r, *random, "random"), snapshot.random) ||
-        (deal != nullptr && !top.Whole("deal", 0, UINT32_MAX, snapshot.deal.number))) {
+        (deal != nullptr && !top.Whole("deal", 0, UINT32_MAX, snapshot.deal.number)) ||
+        (levels != nullptr && !ReadLevels(r, *levels, snapshot.levels))) {
         const std::string why = r.Refusal();
         r = JsonReader();
         r.Fail("the saved game cannot be read: " + why);
@@ -198,6 +223,7 @@ std::string WriteSavedGame(const GameSnapshot& snapshot, ElementId focus) {
               {"table", TableJson(snapshot.elements, layout)},
               {"random", RandomJson(snapshot.random)}};
     if (snapshot.deal.numbered) json["deal"] = snapshot.deal.number;
+    json["levels"] = LevelsJson(snapshot.levels);
     if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
         json["focus"] = layout[focus].name;
     return json.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -39,19 +39,15 @@ public:
     std::optional<SeatMove> Answer(Game& /*game*/) override { return std::exchange(move, {}); }
 };
 
-// A game of its own, unwatched, on a virtual host nobody clicks; the seat that
-// thinks is the one Strong seat, so that it alone takes the move being tried.
+// A game of its own, unwatched, on a virtual host nobody clicks.
 struct SeatWorker {
     VirtualHost host;
     SeededRandom rng{0};
     SeededRandom policyRng{0};
     Game game{host, rng};
     TriedMove tried;
-    explicit SeatWorker(int seat) {
+    SeatWorker() {
         game.SetUnwatched(true);
-        SeatLevels levels{};
-        levels[seat] = Level::Strong;
-        game.SetLevels(levels);
         game.SetSeatPlayer(&tried);
     }
 };
@@ -129,8 +125,11 @@ SeatDecision DecideSeat(const PlayerView& view, const EngineSettings& settings) 
     const auto deadline =
         Clock::now() + std::chrono::microseconds(static_cast<int64_t>(settings.budgetMs * 1000));
     constexpr int kLeastSamples = 4;
-    SeatWorker w(view.seat);
+    SeatWorker w;
     GameSnapshot sample;
+    // The seat that thinks is the samples' one Strong seat, so that it alone
+    // takes the move being tried.
+    sample.levels[static_cast<std::size_t>(view.seat)] = Level::Strong;
     for (const Element& e : view.table.Elements())
         sample.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
     std::vector<double> sole(d.moves.size(), 0.0);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "save/GameRecord.h"
 #include "save/RecentGames.h"
 #include "save/RecordReplay.h"
+#include "save/SavedGame.h"
 #include "strategy/FixedPolicy.h"
 #include "strategy/SeatEngine.h"
 #include "tools/script/ScriptRunner.h"
@@ -389,6 +392,86 @@ TEST(GameRecordReplay, GamesAgainstOtherLevelsReplayAsPlayed) {
         EXPECT_EQ(replay.scores, record.scores);
         EXPECT_NE(ReplayRecord(*read.record).refusal.find("Strong computers need the engine"),
                   std::string::npos);
+    }
+}
+
+// A game keeps the levels it was dealt with. Resumed from its saved game, or
+// retried from a rest of its record, after the levels were changed for the next
+// games, it plays on at its own: the record's moves lead to the record's end,
+// and the end tells the levels the record keeps.
+TEST(GameRecordReplay, AGameRestoredAfterTheLevelsChangedPlaysOnAtItsOwn) {
+    const SeatLevels levels{Level::Classic, Level::Gentle, Level::Strong, Level::Gentle};
+    strategy::EngineSeats seats(strategy::StrongSeatSettings());
+    GameRecord record;
+    {
+        VirtualHost host;
+        ClockRandom rng;
+        Game game(host, rng);
+        GameRecorder recorder([&](const GameRecord& kept) { record = kept; });
+        game.SetEvents(&recorder);
+        game.SetLevels(levels);
+        game.SetSeatPlayer(&seats);
+        game.ChooseNextDeal(31337);
+        game.Form_Load();
+        game.Click(game.Screen().cmdStart);
+        strategy::PlayToEnd(game);
+        host.TakeMessages();
+    }
+    ASSERT_TRUE(record.scores);
+    ASSERT_EQ(record.levels, levels);
+    const RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
+    ASSERT_EQ(replay.refusal, "");
+
+    // Each rest's saved game reads back with its levels; one saved before
+    // levels were kept reads as a game against the Classic computers.
+    const auto resumed = [](const GameSnapshot& rest) {
+        const SavedGameReading read = ReadSavedGame(WriteSavedGame(rest));
+        EXPECT_TRUE(read.snapshot) << read.refusal;
+        return read.snapshot.value_or(GameSnapshot{});
+    };
+    std::string old = WriteSavedGame(replay.rests.front());
+    const std::string levelsMember = R"(,"levels":["gentle","strong","gentle"])";
+    const auto at = old.find(levelsMember);
+    ASSERT_NE(at, std::string::npos) << old.substr(old.size() - 200);
+    const SavedGameReading oldRead = ReadSavedGame(old.erase(at, levelsMember.size()));
+    ASSERT_TRUE(oldRead.snapshot) << oldRead.refusal;
+    EXPECT_EQ(oldRead.snapshot->levels, kClassicTable);
+
+    struct Way {
+        const char* what;
+        std::function<GameSnapshot(const GameSnapshot&)> rest;
+        std::size_t from;
+        SeatLevels changedTo;
+    };
+    const Way ways[] = {
+        {"resumed", resumed, 1, kClassicTable},
+        {"retried", [](const GameSnapshot& rest) { return rest; }, replay.rests.size() / 2,
+         SeatLevels{Level::Classic, Level::Strong, Level::Gentle, Level::Strong}},
+    };
+    for (const Way& way : ways) {
+        const std::size_t from = way.from;
+        SCOPED_TRACE(std::string(way.what) + " at rest " + std::to_string(from));
+        VirtualHost host;
+        ClockRandom rng;
+        Game game(host, rng);
+        Narration heard;
+        game.SetEvents(&heard);
+        game.SetLevels(way.changedTo);
+        game.SetSeatPlayer(&seats);
+        game.Form_Load();
+        ASSERT_TRUE(game.Restore(way.rest(replay.rests[from])));
+        EXPECT_EQ(game.Levels(), levels);
+        for (std::size_t i = from; i < record.moves.size(); ++i) {
+            ASSERT_TRUE(IsOpen(game, record.moves[i])) << "move " << i;
+            Apply(game, record.moves[i]);
+            host.TakeMessages();
+        }
+        EXPECT_EQ(game.Snapshot(), replay.rests.back());
+        const auto ended = std::find_if(heard.facts.begin(), heard.facts.end(), [](auto& f) {
+            return std::holds_alternative<fact::GameEnded>(f);
+        });
+        ASSERT_NE(ended, heard.facts.end());
+        EXPECT_EQ(std::get<fact::GameEnded>(*ended).levels, levels);
     }
 }
 

@@ -141,6 +141,10 @@ TEST(SavedGames, AreRefusedWithTheirReason) {
         {"an edited deck", firstOf("deck", rest.state.deck[0] == 4 ? "3" : "4"),
          "not one that play could reach: the deck holds"},
         {"an edited count", firstOf("cardCount", "19"), "not one that play could reach"},
+        {"an unknown level", firstOf("levels", "\"hard\""), "levels[0] is no known level"},
+        {"a level as a number", firstOf("levels", "2"), "levels[0] is no known level"},
+        {"too few levels", replaced("\"levels\":[\"classic\",", "\"levels\":["),
+         "levels is not a list of the three computers' levels"},
     };
     for (const Case& c : cases) {
         const std::string refusal = Refusal(c.text);
