@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -124,13 +125,26 @@ ArenaResult RunArena(const ArenaOptions& o) {
         rng = std::make_unique<ClockRandom>();
     else
         rng = std::make_unique<SeededRandom>(o.seed);
+    if (recording) {
+        std::error_code error;
+        std::filesystem::create_directories(o.recordsDir, error);
+        if (!std::filesystem::is_directory(o.recordsDir)) {
+            result.recordsFault = "cannot make the folder " + o.recordsDir +
+                                  (error ? ": " + error.message() : std::string());
+            return result;
+        }
+    }
     Game game(host, *rng);
     game.SetUnwatched(true);
     int kept = 0;
     GameRecorder recorder([&](const GameRecord& record) {
         char name[32];
         std::snprintf(name, sizeof name, "/game-%05d.txt", ++kept);
-        std::ofstream(o.recordsDir + name) << RecordLine(record) << '\n';
+        std::ofstream file(o.recordsDir + name);
+        file << RecordLine(record) << '\n';
+        file.close();
+        if (!file && result.recordsFault.empty())
+            result.recordsFault = "cannot write " + o.recordsDir + name;
     });
     if (recording) game.SetEvents(&recorder);
     game.SetLevels(o.levels);
@@ -138,7 +152,7 @@ ArenaResult RunArena(const ArenaOptions& o) {
     // The human's seat by the computers' rules draws its chances apart from the game's.
     SeededRandom classicYou(o.seed ^ 0x9e3779b9u);
     game.Form_Load();
-    for (int g = 0; g < o.games; ++g) {
+    for (int g = 0; g < o.games && result.recordsFault.empty(); ++g) {
         // The Strong seats think with the engine's settings, seeded game by game;
         // when the games are recorded, as the table's Strong computers do, so
         // that each record replays to the same game.

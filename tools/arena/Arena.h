@@ -23,8 +23,9 @@ struct ArenaOptions {
     strategy::EngineSettings engine;  // every seat the engine plays
     SeatLevels levels{};              // the computers' levels, Classic by default
     int progressEvery = 0;            // games between progress lines on stderr, 0 for none
-    // Each game's record line goes to a file of its own in this folder; each game
-    // is then dealt from a number of its own (DealOfArenaGame), so it has a record.
+    // Each game's record line goes to a file of its own in this folder, made with
+    // its parents when it is not there; each game is then dealt from a number of
+    // its own (DealOfArenaGame), so it has a record.
     std::string recordsDir;
     // Grade the decisions of the record in this file instead of playing games.
     std::string reviewFile;
@@ -53,6 +54,8 @@ struct SeatTally {
 struct ArenaResult {
     std::vector<SeatTally> seats = std::vector<SeatTally>(4);
     std::vector<double> decisionMs;  // every decision of the human's seat
+    // Why the records could not be written; the games stop at the first record lost.
+    std::string recordsFault;
 };
 
 // Plays the games one after another from one seeded random source, as "Re Start" does.

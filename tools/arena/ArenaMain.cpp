@@ -32,6 +32,12 @@ int main(int argc, char* argv[]) {
         std::fputs(review.lines.c_str(), stdout);
         return 0;
     }
-    std::fputs(nibble::arena::Report(*options, nibble::arena::RunArena(*options)).c_str(), stdout);
+    const nibble::arena::ArenaResult result = nibble::arena::RunArena(*options);
+    if (!result.recordsFault.empty()) {
+        std::fprintf(stderr, "nibblewick-arena: the records are not written: %s\n",
+                     result.recordsFault.c_str());
+        return 1;
+    }
+    std::fputs(nibble::arena::Report(*options, result).c_str(), stdout);
     return 0;
 }
