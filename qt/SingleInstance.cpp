@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -20,6 +23,7 @@ namespace nibble {
 namespace {
 
 constexpr int kAnswerMs = 2000;
+constexpr qint64 kNewLockMs = 200;
 constexpr char kAnswer[] = "raised\n";
 
 // The socket's address; false when the path does not fit in one.
@@ -71,14 +75,16 @@ SingleInstance::SingleInstance(const QString& folder) {
         QStringLiteral("nibblewick-") +
         QString::fromLatin1(
             QCryptographicHash::hash(where, QCryptographicHash::Sha256).toHex().left(24))));
-    lock_ = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral("nibblewick.lock")));
+    lockPath_ = QDir(folder).filePath(QStringLiteral("nibblewick.lock"));
+    lock_ = std::make_unique<QLockFile>(lockPath_);
     // Held for the whole life of the program: never stale by age, only when its
     // holder is gone (a crash, a kill).
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        // The lock of a program that can no longer be asked (another user's
-        // folder, an unreadable lock) stops nobody from playing: only a copy
-        // that answers holds the folder.
+    if (!lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError) TakeOverUnheldLock();
+    if (!lock_->isLocked()) {
+        // A lock file that cannot be made or opened at all (another user's
+        // folder) stops nobody from playing: only a copy that answers holds
+        // the folder.
         holds_ = lock_->error() != QLockFile::LockFailedError;
         if (!holds_) return;
     }
@@ -90,6 +96,18 @@ SingleInstance::~SingleInstance() {
     asked_.reset();
     ::close(listening_);
     ::unlink(socketPath_.constData());
+}
+
+void SingleInstance::TakeOverUnheldLock() {
+    // A running copy holds the file's native lock for its whole life, whatever
+    // the file says; a lock nobody holds names no running copy (garbage or
+    // nothing in it, as a crash or a full disk leaves it, a number another
+    // program has taken since, another machine's) and is taken over. A copy
+    // that has only just made its file is given the moment it takes to lock it.
+    const QFileInfo file(lockPath_);
+    const qint64 age = file.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (age >= 0 && age < kNewLockMs) QThread::msleep(static_cast<unsigned long>(kNewLockMs - age));
+    if (lock_->removeStaleLockFile()) lock_->tryLock(0);
 }
 
 void SingleInstance::Listen() {

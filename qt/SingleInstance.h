@@ -31,10 +31,12 @@ public:
     bool AskTheOpenOne() const;
 
 private:
+    void TakeOverUnheldLock();
     void Listen();
     void AnswerAll();
 
     QByteArray socketPath_;  // one for each folder
+    QString lockPath_;
     std::unique_ptr<QLockFile> lock_;
     int listening_ = -1;  // the socket's descriptor while this copy answers
     std::unique_ptr<QSocketNotifier> asked_;
