@@ -52,8 +52,12 @@ void Game::ResetBoard() {
     // The reseed draws nothing, so taking it before the scores changes no game; the
     // cleared table is then told as the new deal before its first fact.
     deal_ = rng_.ReseedFromClock();
-    Tell(
-        fact::DealBegun{.dealNumber = deal_.number, .numbered = deal_.numbered, .levels = levels_});
+    Tell(fact::DealBegun{
+        .dealNumber = deal_.chosen ? deal_.number : 0,
+        .numbered = deal_.numbered,
+        .levels = levels_,
+        .chosen = deal_.chosen,
+        .fingerprint = deal_.numbered ? DealFingerprint(deal_.number, deal_.salt) : 0});
     ShowScores();
 
     for (int i = 0; i < kDeckSize; ++i) s.deck[i] = static_cast<int16_t>(i % kKinds);

@@ -36,8 +36,10 @@ void Game::EndGame() {
     WaitMs(pacing::kPauseMs);
     // Only a newer game stops the end now (WaitMs throws); after a title request the
     // winners are still named, beneath the title.
-    fact::GameEnded ended{
-        .dealNumber = deal_.number, .numbered = deal_.numbered, .levels = levels_};
+    fact::GameEnded ended{.dealNumber = deal_.number,
+                          .numbered = deal_.numbered,
+                          .levels = levels_,
+                          .salt = deal_.salt};
     std::array<std::string_view, 4> names{};
     for (int i = 0; i < kPlayers; ++i) {
         ended.scores[i] = ShownScore(b, i);

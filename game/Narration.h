@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <variant>
 
+#include "model/DealSeal.h"
 #include "model/Levels.h"
 
 namespace nibble {
@@ -16,15 +17,20 @@ namespace nibble {
 // happened listens to these facts and never reads the table back.
 namespace fact {
 
-// A new game is being dealt from deal number `dealNumber` (the seed of its
-// random source); `numbered` is false when the game draws from a source that is
-// not reseeded for each deal (a fixed list of values, or a generator seeded
-// once for many games), so no number alone gives the deal. The first fact of a
-// game: the table has just been cleared.
+// A new game is being dealt. `numbered` is false when the game draws from a
+// source that is not reseeded for each deal (a fixed list of values, or a
+// generator seeded once for many games), so no number alone gives the deal. A
+// numbered deal is told by its `fingerprint` (DealFingerprint), which commits to
+// its number and salt; the number itself is told only for a deal the player
+// chose (`chosen`: its cards can be worked out), and is 0 otherwise: it is told
+// with the salt at the game's end. The first fact of a game: the table has just
+// been cleared.
 struct DealBegun {
     uint32_t dealNumber = 0;
     bool numbered = true;
     SeatLevels levels{};  // how the computers play this game
+    bool chosen = false;
+    uint64_t fingerprint = 0;
     bool operator==(const DealBegun&) const = default;
 };
 
@@ -147,7 +153,8 @@ struct StatusShown {
 
 // The game is over: the winners named, with every keep card and the final
 // scores. `winners` has one flag per player; a keep kind is -1 for a player who
-// set no card aside (an empty row at the keep choice).
+// set no card aside (an empty row at the keep choice). The deal's number and
+// salt are told now, so the fingerprint told at the deal can be checked.
 struct GameEnded {
     uint32_t dealNumber = 0;
     bool numbered = true;
@@ -155,6 +162,7 @@ struct GameEnded {
     std::array<int16_t, 4> scores{};
     std::array<bool, 4> winners{};
     SeatLevels levels{};  // how the computers played
+    DealSalt salt{};
     bool operator==(const GameEnded&) const = default;
 };
 

@@ -405,6 +405,22 @@
         <translation>Deal number %1</translation>
     </message>
     <message>
+        <source>ディールの指紋 %1</source>
+        <translation>Deal fingerprint %1</translation>
+    </message>
+    <message>
+        <source>番号を選んだディールです。カードは番号から割り出せるので、練習として数えます。</source>
+        <translation>A deal chosen by its number: its cards can be worked out from the number, so it counts as practice.</translation>
+    </message>
+    <message>
+        <source>今日のディールは日付が番号なので、今日はだれにとっても同じディールです。</source>
+        <translation>Today's deal takes the date as its number: it is the same deal for every player today.</translation>
+    </message>
+    <message>
+        <source>このディールは番号 %1、ソルト %2 でした。指紋の確かめ方は「遊び方」にあります。</source>
+        <translation>This deal was number %1 with salt %2. How to check its fingerprint: see How to Play.</translation>
+    </message>
+    <message>
         <source>新しいゲーム</source>
         <translation>New game</translation>
     </message>

@@ -118,19 +118,20 @@ void SeededRandom::NextUniforms(std::span<float> values) { engine_.Uniforms(valu
 ClockRandom::ClockRandom() : SeededRandom(0) { ReseedFromClock(); }
 
 DealNumber ClockRandom::ReseedFromClock() {
-    uint32_t number = 0;
     if (chosen_) {
-        number = *chosen_;
+        const uint32_t number = *chosen_;
         chosen_.reset();
-    } else {
-        // Both clocks' bits, mixed into one 32-bit number.
-        const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
-                           std::chrono::system_clock::now().time_since_epoch().count();
-        std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
-        seq.generate(&number, &number + 1);
+        engine_.Seed(number);
+        return {.number = number, .numbered = true, .salt = ChosenDealSalt(number), .chosen = true};
     }
+    // Both clocks' bits, mixed into one 32-bit number.
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                       std::chrono::system_clock::now().time_since_epoch().count();
+    std::seed_seq seq{static_cast<uint32_t>(ticks), static_cast<uint32_t>(ticks >> 32)};
+    uint32_t number = 0;
+    seq.generate(&number, &number + 1);
     engine_.Seed(number);
-    return {.number = number, .numbered = true};
+    return {.number = number, .numbered = true, .salt = FreshSalt(), .chosen = false};
 }
 
 bool ClockRandom::ChooseNextDeal(uint32_t number) {

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "model/DealSeal.h"
+
 namespace nibble {
 
 // The 32-bit Mersenne Twister, drawing exactly what std::mt19937 draws, with a
@@ -52,10 +54,14 @@ struct RandomState {
 };
 
 // The number a game is dealt from: the seed its random source gets at the deal.
-// A source that is not reseeded for each deal gives games no number.
+// A source that is not reseeded for each deal gives games no number. A number
+// the clock gave is kept secret until the game's end behind its salt; one the
+// player chose (`chosen`) is known, and so are the deal's cards.
 struct DealNumber {
     uint32_t number = 0;
     bool numbered = false;
+    DealSalt salt{};
+    bool chosen = false;
     bool operator==(const DealNumber&) const = default;
 };
 

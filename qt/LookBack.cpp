@@ -32,7 +32,10 @@ QString Tr(const char* text) { return QCoreApplication::translate("LookBack", te
 
 LookBack::LookBack(Game& game, Form1& window, StatisticsFile& statistics, const QString& folder,
                    FileNotices& notices)
-    : game_(game), window_(window), statistics_(statistics), records_(folder, notices) {
+    : game_(game),
+      window_(window),
+      statistics_(statistics),
+      records_(folder, notices, [&game] { return game.Deal().number; }) {
     window_.Listeners().Add(this);
 }
 
@@ -51,7 +54,7 @@ void LookBack::AddMenu(QMenu* before) {
     menu->addAction(Tr("今日の配り(&T)"), this, [this] { DealNumber(TodaysDeal()); });
     menu->addSeparator();
     QAction* review = menu->addAction(Tr("ふり返り(&R)…"), this, [this] {
-        if (const auto record = records_.Latest()) Review(*record);
+        if (const auto record = Told()) Review(*record);
     });
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     menu->addAction(Tr("最近のゲームをふり返る(&G)…"), this, [this] { ChooseKeptGame(); });
@@ -74,10 +77,14 @@ void LookBack::DealNumber(uint32_t number) {
 }
 
 void LookBack::AskDealNumber() {
+    // The number on the table is offered only once it is no secret: a chosen
+    // deal's, or any deal's after its end.
+    const auto deal = game_.Deal();
+    const bool told = deal.numbered && (deal.chosen || game_.State().phase == PhaseGameOver);
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(&window_, Tr("番号で配る"), Tr("配りの番号 (0 から 4294967295):"),
-                              QLineEdit::Normal, QString::number(game_.Deal().number), &ok);
+    const QString text = QInputDialog::getText(
+        &window_, Tr("番号で配る"), Tr("配りの番号 (0 から 4294967295):"), QLineEdit::Normal,
+        told ? QString::number(deal.number) : QString(), &ok);
     if (!ok) return;
     const qulonglong number = text.trimmed().toULongLong(&ok);
     if (!ok || number > 0xFFFFFFFFull) {
@@ -88,8 +95,17 @@ void LookBack::AskDealNumber() {
     DealNumber(static_cast<uint32_t>(number));
 }
 
+std::optional<GameRecord> LookBack::Told() const {
+    if (records_.Current() && !game_.Deal().chosen) {
+        const auto& games = records_.Data().games;
+        if (games.empty()) return std::nullopt;
+        return games.back().record;
+    }
+    return records_.Latest();
+}
+
 void LookBack::CopyRecord() {
-    const auto record = records_.Latest();
+    const auto record = Told();
     if (!record) return;
     QApplication::clipboard()->setText(QString::fromStdString(RecordLine(*record)));
 }

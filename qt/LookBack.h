@@ -67,6 +67,10 @@ public:
 private:
     // Tells the player why a record cannot be opened.
     void Refuse(const std::string& refusal);
+    // The record to review or copy: the game on the table's once its deal is no
+    // secret (a chosen deal), else the last game kept, so that neither gives
+    // away a deal the clock gave before its end.
+    std::optional<GameRecord> Told() const;
 
     Game& game_;
     Form1& window_;

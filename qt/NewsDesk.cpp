@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "qt/GameLog.h"
+#include "qt/LookBack.h"
 #include "qt/NewsWording.h"
 #include "qt/TableAccessible.h"
 #include "qt/TableView.h"
@@ -140,6 +141,19 @@ void NewsDesk::Resumed() {
     const QString resumed =
         QCoreApplication::translate(kNewsContext, QT_TRANSLATE_NOOP("News", "前回の続き"));
     log_.Start(resumed);
+    // The deal as it was told when it was dealt.
+    const DealNumber deal = game_.Deal();
+    if (deal.numbered && deal.chosen) {
+        log_.Line(LogLine(fact::DealBegun{
+            .dealNumber = deal.number, .numbered = true, .levels = {}, .chosen = true}));
+        log_.Line(KnownDealSentence(deal.number == LookBack::TodaysDeal()));
+    } else if (deal.numbered) {
+        log_.Line(LogLine(fact::DealBegun{.dealNumber = 0,
+                                          .numbered = true,
+                                          .levels = {},
+                                          .chosen = false,
+                                          .fingerprint = DealFingerprint(deal.number, deal.salt)}));
+    }
     log_.Line(status_);
     QString said = ResumedSentence(status, scores, kDeckSize - s.deckPos);
     if (s.phase == PhaseYourChoice)
@@ -179,6 +193,8 @@ void NewsDesk::Log(const Fact& fact) {
                 dealt_ = 0;
                 inTreat_ = false;
                 log_.Start(LogLine(fact));
+                if (f.numbered && f.chosen)
+                    log_.Line(KnownDealSentence(f.dealNumber == LookBack::TodaysDeal()));
             } else if constexpr (std::is_same_v<F, fact::CardDealt>) {
                 if (f.player == 0) ++dealt_;
             } else if constexpr (std::is_same_v<F, fact::RowShown>) {
@@ -203,6 +219,9 @@ void NewsDesk::Log(const Fact& fact) {
             } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
                 inTreat_ = true;
                 log_.Heading(LogLine(fact));
+            } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
+                log_.Line(LogLine(fact));
+                if (f.numbered) log_.Line(DealToldSentence(f));
             } else {
                 log_.Line(LogLine(fact));
             }

@@ -218,9 +218,13 @@ QString LogLine(const Fact& fact) {
         [](const auto& f) -> QString {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, fact::DealBegun>) {
-                QString head =
-                    f.numbered ? Tr(QT_TRANSLATE_NOOP("News", "ディール番号 %1")).arg(f.dealNumber)
-                               : Tr(QT_TRANSLATE_NOOP("News", "新しいゲーム"));
+                // A deal the clock gave is told by its fingerprint until the end.
+                QString head = Tr(QT_TRANSLATE_NOOP("News", "新しいゲーム"));
+                if (f.numbered && f.chosen)
+                    head = Tr(QT_TRANSLATE_NOOP("News", "ディール番号 %1")).arg(f.dealNumber);
+                else if (f.numbered)
+                    head = Tr(QT_TRANSLATE_NOOP("News", "ディールの指紋 %1"))
+                               .arg(QString::fromStdString(FingerprintHex(f.fingerprint)));
                 // The log's head names the levels of a game not played all Classic.
                 if (!AllClassic(f.levels))
                     head =
@@ -308,6 +312,25 @@ QString LogLine(const Fact& fact) {
             }
         },
         fact);
+}
+
+QString KnownDealSentence(bool today) {
+    QString said = Tr(QT_TRANSLATE_NOOP(
+        "News", "番号を選んだディールです。カードは番号から割り出せるので、練習として数えます。"));
+    if (today)
+        said += QLatin1Char(' ') +
+                Tr(QT_TRANSLATE_NOOP(
+                    "News",
+                    "今日のディールは日付が番号なので、今日はだれにとっても同じディールです。"));
+    return said;
+}
+
+QString DealToldSentence(const fact::GameEnded& ended) {
+    if (!ended.numbered) return {};
+    return Tr(QT_TRANSLATE_NOOP("News",
+                                "このディールは番号 %1、ソルト %2 "
+                                "でした。指紋の確かめ方は「遊び方」にあります。"))
+        .arg(QString::number(ended.dealNumber), QString::fromStdString(SaltHex(ended.salt)));
 }
 
 QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {

@@ -37,6 +37,12 @@ QString LevelsText(const SeatLevels& levels);
 // own line (a card dealt, the idle status line).
 QString LogLine(const Fact& fact);
 
+// The log's word on a deal the player chose by its number (`today`: the date's).
+QString KnownDealSentence(bool today);
+// The deal's number and salt, told at the end so its fingerprint can be checked;
+// empty for a game with no number.
+QString DealToldSentence(const fact::GameEnded& ended);
+
 // What the table shows of a choice the human may still change, for its bulletin.
 struct ChoiceDefaults {
     int keepKind = -1;  // the framed keep card

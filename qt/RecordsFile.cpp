@@ -9,10 +9,11 @@
 
 namespace nibble {
 
-RecordsFile::RecordsFile(const QString& folder, FileNotices& notices)
+RecordsFile::RecordsFile(const QString& folder, FileNotices& notices,
+                         std::function<uint32_t()> sealedDeal)
     : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("records.json"))),
       notices_(notices),
-      recorder_([this](const GameRecord& record) { Kept(record); }) {
+      recorder_([this](const GameRecord& record) { Kept(record); }, std::move(sealedDeal)) {
     if (path_.isEmpty() || !QFileInfo::exists(path_)) return;
     QByteArray bytes;
     QString refusal;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "qt/DataFiles.h"
@@ -17,7 +18,9 @@ namespace nibble {
 class RecordsFile : public GameEvents {
 public:
     // Reads `folder`/records.json; an empty folder keeps them in memory only.
-    RecordsFile(const QString& folder, FileNotices& notices);
+    // `sealedDeal` gives the number of the deal on the table, which the game
+    // tells only at its end.
+    RecordsFile(const QString& folder, FileNotices& notices, std::function<uint32_t()> sealedDeal);
 
     const RecentGames& Data() const { return games_; }
     // The record of the game on the table so far; nothing when it has none.

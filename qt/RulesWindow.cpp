@@ -65,6 +65,10 @@ const char kRulesJa[] = R"(
 <p>山札がなくなったあと最初の「Treat Me!」が終わると、ゲームは終わります。キープカードを加えて、いちばん得点の高い人が勝ちです（同点なら全員）。「Re Start」で新しいゲームを始めます。</p>
 <h2>手助け</h2>
 <p>ヘルプの「ヒント」（H）で、コンピューターがいまのいちばんよい手を枠で示し、理由を表示します。「おまかせプレイ」（Ctrl+D）では、クリックかキーを押すまでコンピューターがあなたの手を打ちます。使ったゲームは成績で別に数えます。</p>
+<h2>配りはゲームの前に決まっています</h2>
+<p>ゲームはディール番号ひとつから配られ、番号がわかれば全部のカードがわかります。そのため時計で配ったゲームは、終わるまで番号を明かしません。ゲームの記録（L）のはじめには番号のかわりに「ディールの指紋」が出ます。これはディール番号（10進数）、空白1つ、ソルト（32桁の16進数）をつないだ文字列の SHA-256 の先頭16桁です。ゲームの終わりに番号とソルトがゲームの記録に出るので、たとえば番号が 3141592653、ソルトが 00112233445566778899aabbccddeeff なら、端末で次のように打って指紋と比べれば、最初のカードの前に配りが決まっていたことを確かめられます。</p>
+<pre>printf '%s' '3141592653 00112233445566778899aabbccddeeff' | sha256sum | cut -c1-16</pre>
+<p>練習メニューで番号を選んだゲーム、同じ配りでもう一度、やり直しは、番号がわかっている配りです。カードは番号から割り出せるので、練習として数えます。「今日の配り」は日付が番号なので、その日はだれにとっても同じ配りです。</p>
 <h2>キーボード</h2>
 <p>矢印キーとTabでカードやボタンを選び、EnterかSpaceで押します。F1でこの説明を開きます。</p>
 )";
@@ -108,6 +112,10 @@ const char kRulesEn[] = R"(
 <p>The game ends after the first "Treat Me!" once the pool is empty. The keep cards are added and the highest score wins (a tie names every tied player). "Re Start" begins a new game.</p>
 <h2>Help</h2>
 <p>Help → Hint (H) frames the computer's best move for you now and says why. Play for Me (Ctrl+D) lets the computer make your moves until you click or press a key. Games with either are counted apart in the statistics.</p>
+<h2>The deal is fixed before the game</h2>
+<p>A game is dealt from one deal number, and whoever knows the number knows every card. So a game the clock deals keeps its number secret until its end: the log (L) opens with the deal's fingerprint instead, the first 16 hex digits of SHA-256 over the deal number in decimal, one space and the salt's 32 hex digits. The end of the game tells the number and the salt in the log. With number 3141592653 and salt 00112233445566778899aabbccddeeff, for example, type this in a terminal and compare it with the fingerprint to see that the deal was fixed before the first card:</p>
+<pre>printf '%s' '3141592653 00112233445566778899aabbccddeeff' | sha256sum | cut -c1-16</pre>
+<p>A deal you chose by its number in the Practice menu, the same deal again and a retry are known deals: their cards can be worked out from the number, so they count as practice. Today's deal takes the date as its number, so it is the same deal for every player on that date.</p>
 <h2>Keyboard</h2>
 <p>Arrow keys and Tab move between cards and buttons; Enter or Space presses. F1 opens these rules.</p>
 )";

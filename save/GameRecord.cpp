@@ -180,9 +180,11 @@ void GameRecorder::Tell(const Fact& told) {
                 field_ = {};
                 asked_ = 0;
                 target_ = -1;
-                if (f.numbered)
-                    current_ = GameRecord{
-                        .deal = f.dealNumber, .moves = {}, .scores = {}, .levels = f.levels};
+                if (f.numbered && (f.chosen || sealedDeal_))
+                    current_ = GameRecord{.deal = f.chosen ? f.dealNumber : sealedDeal_(),
+                                          .moves = {},
+                                          .scores = {},
+                                          .levels = f.levels};
             } else if constexpr (std::is_same_v<F, fact::TitleShown>) {
                 Keep();
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {

@@ -62,11 +62,15 @@ RecordReading ReadRecordLine(std::string_view text) noexcept;
 // decisions as the table shows them, and its end. A game with no deal number
 // (one that draws from a fixed list, or from a generator seeded once for many
 // games) has no record. `kept` hears every record that ends: at the game's end,
-// or when a new game or the title leaves it unfinished.
+// or when a new game or the title leaves it unfinished. The narration tells a
+// deal the clock gave by its fingerprint only; the record, the player's own
+// file, takes its number from `sealedDeal` (the game's), and without it keeps
+// no record of such a game.
 class GameRecorder : public GameEvents {
 public:
-    explicit GameRecorder(std::function<void(const GameRecord&)> kept = {})
-        : kept_(std::move(kept)) {}
+    explicit GameRecorder(std::function<void(const GameRecord&)> kept = {},
+                          std::function<uint32_t()> sealedDeal = {})
+        : kept_(std::move(kept)), sealedDeal_(std::move(sealedDeal)) {}
 
     void Tell(const Fact& fact) override;
 
@@ -82,6 +86,7 @@ private:
     void Keep();
 
     std::function<void(const GameRecord&)> kept_;
+    std::function<uint32_t()> sealedDeal_;
     std::optional<GameRecord> current_;
     // The rest phase the human was last asked to decide in, until the decision shows.
     int16_t asked_ = 0;

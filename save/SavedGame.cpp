@@ -199,6 +199,21 @@ void Read(JsonReader& r, const Json& json, SavedGameReading& reading) {
         return;
     }
     snapshot.deal.numbered = deal != nullptr;
+    // The salt and whether the player chose the deal came later still: a game
+    // without them ends telling a salt of zeros.
+    if (deal != nullptr) {
+        std::string salt;
+        if (top.Optional("salt") != nullptr) {
+            if (!top.Text("salt", salt)) return;
+            const auto read = SaltFromHex(salt);
+            if (!read) {
+                r.Fail("salt is not 32 hex digits");
+                return;
+            }
+            snapshot.deal.salt = *read;
+        }
+        if (top.Optional("chosen") != nullptr && !top.Flag("chosen", snapshot.deal.chosen)) return;
+    }
     if (const auto fault = CheckSnapshot(snapshot)) {
         r.Fail("the saved game is not one that play could reach: " + *fault);
         return;
@@ -222,7 +237,11 @@ std::string WriteSavedGame(const GameSnapshot& snapshot, ElementId focus) {
               {"state", StateJson(snapshot.state)},
               {"table", TableJson(snapshot.elements, layout)},
               {"random", RandomJson(snapshot.random)}};
-    if (snapshot.deal.numbered) json["deal"] = snapshot.deal.number;
+    if (snapshot.deal.numbered) {
+        json["deal"] = snapshot.deal.number;
+        json["salt"] = SaltHex(snapshot.deal.salt);
+        if (snapshot.deal.chosen) json["chosen"] = true;
+    }
     json["levels"] = LevelsJson(snapshot.levels);
     if (focus >= 0 && static_cast<std::size_t>(focus) < layout.Elements().size())
         json["focus"] = layout[focus].name;

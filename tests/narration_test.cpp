@@ -128,7 +128,15 @@ private:
                 EXPECT_EQ(ended->keepKinds[p], table_.KeepKind(p)) << "keep card not opened " << p;
                 EXPECT_EQ(ended->scores[p], ShownScore(b, p)) << where;
             }
-            EXPECT_EQ(ended->dealNumber, table_.Deal().dealNumber);
+            // The end tells the number and salt the fingerprint at the deal committed to.
+            const fact::DealBegun& deal = table_.Deal();
+            EXPECT_EQ(ended->numbered, deal.numbered);
+            if (deal.numbered) {
+                EXPECT_EQ(deal.fingerprint, DealFingerprint(ended->dealNumber, ended->salt));
+            }
+            if (deal.chosen) {
+                EXPECT_EQ(ended->dealNumber, deal.dealNumber);
+            }
         }
     }
 
@@ -251,7 +259,12 @@ TEST(DealNumber, SameNumberSameGame) {
         return std::holds_alternative<fact::DealBegun>(f);
     });
     ASSERT_NE(begun, a.facts.end());
-    EXPECT_EQ(*begun, Fact(fact::DealBegun{.dealNumber = kDeal, .numbered = true}));
+    EXPECT_EQ(*begun,
+              Fact(fact::DealBegun{.dealNumber = kDeal,
+                                   .numbered = true,
+                                   .levels = {},
+                                   .chosen = true,
+                                   .fingerprint = DealFingerprint(kDeal, ChosenDealSalt(kDeal))}));
     const auto& ended = std::get<fact::GameEnded>(a.facts.back());
     EXPECT_EQ(ended.dealNumber, kDeal);
     EXPECT_TRUE(ended.numbered);
@@ -267,7 +280,10 @@ TEST(DealNumber, SameNumberSameGame) {
     EXPECT_NE(PlayDeal(other).firstRest.state.deck, a.firstRest.state.deck);
 
     // The saved game keeps the number; one saved before numbers existed has none.
-    EXPECT_EQ(a.firstRest.deal, (DealNumber{.number = kDeal, .numbered = true}));
+    EXPECT_EQ(
+        a.firstRest.deal,
+        (DealNumber{
+            .number = kDeal, .numbered = true, .salt = ChosenDealSalt(kDeal), .chosen = true}));
     const std::string json = WriteSavedGame(a.firstRest);
     const SavedGameReading read = ReadSavedGame(json);
     ASSERT_TRUE(read.snapshot) << read.refusal;
@@ -280,6 +296,34 @@ TEST(DealNumber, SameNumberSameGame) {
     ASSERT_TRUE(oldRead.snapshot) << oldRead.refusal;
     EXPECT_FALSE(oldRead.snapshot->deal.numbered);
     EXPECT_EQ(oldRead.snapshot->state, a.firstRest.state);
+}
+
+// A deal the clock gave is told by its fingerprint alone until the end, which
+// tells the number and salt it was made from; a saved game keeps them.
+TEST(DealNumber, ClockDealToldByItsFingerprintUntilTheEnd) {
+    ClockRandom clock;
+    const DealtGame a = PlayDeal(clock);
+    ASSERT_EQ(a.end.phase, PhaseGameOver);
+    const auto told = std::find_if(a.facts.begin(), a.facts.end(), [](const Fact& f) {
+        return std::holds_alternative<fact::DealBegun>(f);
+    });
+    ASSERT_NE(told, a.facts.end());
+    const auto& begun = std::get<fact::DealBegun>(*told);
+    EXPECT_TRUE(begun.numbered);
+    EXPECT_FALSE(begun.chosen);
+    EXPECT_EQ(begun.dealNumber, 0u);
+    const auto& ended = std::get<fact::GameEnded>(a.facts.back());
+    EXPECT_EQ(ended.dealNumber, a.firstRest.deal.number);
+    EXPECT_EQ(ended.salt, a.firstRest.deal.salt);
+    EXPECT_NE(ended.salt, DealSalt{});
+    EXPECT_EQ(begun.fingerprint, DealFingerprint(ended.dealNumber, ended.salt));
+    // The number told is the deal's: its seed plays the same game.
+    SeededRandom seeded(ended.dealNumber);
+    EXPECT_EQ(PlayDeal(seeded).end, a.end);
+
+    const SavedGameReading read = ReadSavedGame(WriteSavedGame(a.firstRest));
+    ASSERT_TRUE(read.snapshot) << read.refusal;
+    EXPECT_EQ(read.snapshot->deal, a.firstRest.deal);
 }
 
 // "Re Start" after a chosen number deals that number; the game after it takes the clock's.
@@ -296,7 +340,9 @@ TEST(DealNumber, ChosenForTheNextGameOnly) {
     Autoplayer player(game);
     while (game.State().phase != PhaseGameOver) player.Step();
     game.Click(game.Screen().cmdOk);  // "Re Start"
-    EXPECT_EQ(game.Deal(), (DealNumber{.number = 77, .numbered = true}));
+    EXPECT_EQ(
+        game.Deal(),
+        (DealNumber{.number = 77, .numbered = true, .salt = ChosenDealSalt(77), .chosen = true}));
     while (game.State().phase != PhaseGameOver) player.Step();
     game.Click(game.Screen().cmdOk);
     EXPECT_NE(game.Deal().number, 77u);

@@ -337,20 +337,48 @@ TEST(ScriptDriver, NarrationLinesGoBesideTheUnchangedState) {
         EXPECT_NE(facts.find(line), std::string::npos) << line << " in\n" << facts;
 }
 
+// A chosen deal tells the same fingerprint every time: its salt comes from its number.
+TEST(ScriptDriver, ChosenDealNarratesTheSameEveryTime) {
+    const std::vector<std::string> args = {"--deal", "12345", "--narrate"};
+    std::string runs[2];
+    for (std::string& run : runs) {
+        std::istringstream in("start\n");
+        std::ostringstream out, err;
+        ASSERT_EQ(RunScriptDriver(args, in, out, err), 0) << err.str();
+        run = out.str();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    const std::string line = "narrate deal 12345 chosen fingerprint " +
+                             FingerprintHex(DealFingerprint(12345, ChosenDealSalt(12345))) + "\n";
+    EXPECT_NE(runs[0].find(line), std::string::npos) << runs[0];
+}
+
 TEST(NarrationLine, TellsEachFactInItsWords) {
     fact::GameEnded end{.dealNumber = 42,
                         .numbered = true,
                         .keepKinds = {0, 1, 2, 3},
                         .scores = {30, 20, 25, 30},
                         .winners = {true, false, false, true},
-                        .levels = {}};
+                        .levels = {},
+                        .salt = *SaltFromHex("00112233445566778899aabbccddeeff")};
     fact::GameEnded leveled = end;
     leveled.levels = {Level::Classic, Level::Classic, Level::Strong, Level::Gentle};
     const std::pair<Fact, std::string> cases[] = {
-        {end, "narrate end deal 42 keep 0 1 2 3 scores 30 20 25 30 winners You Com3"},
+        {end,
+         "narrate end deal 42 salt 00112233445566778899aabbccddeeff keep 0 1 2 3 scores 30 20 "
+         "25 30 winners You Com3"},
         {leveled,
-         "narrate end deal 42 keep 0 1 2 3 scores 30 20 25 30 winners You Com3 levels Com1 "
-         "classic Com2 strong Com3 gentle"},
+         "narrate end deal 42 salt 00112233445566778899aabbccddeeff keep 0 1 2 3 scores 30 20 "
+         "25 30 winners You Com3 levels Com1 classic Com2 strong Com3 gentle"},
+        {fact::GameEnded{.dealNumber = 0, .numbered = false},
+         "narrate end deal none keep 0 0 0 0 "
+         "scores 0 0 0 0 winners"},
+        {fact::DealBegun{.dealNumber = 0, .numbered = true, .fingerprint = 0xd31c571a71c2d345},
+         "narrate deal sealed fingerprint d31c571a71c2d345"},
+        {fact::DealBegun{
+             .dealNumber = 7, .numbered = true, .levels = {}, .chosen = true, .fingerprint = 0xab},
+         "narrate deal 7 chosen fingerprint 00000000000000ab"},
+        {fact::DealBegun{.dealNumber = 0, .numbered = false}, "narrate deal none"},
         {fact::CardsSnatched{.from = 1, .to = 0, .kind = 3, .count = 2},
          "narrate snatched from Com1 to You kind 3 count 2"},
         {fact::CardTurned{.player = 2, .kind = 4, .fromPool = true, .poolLeft = 58},

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -70,6 +73,39 @@ TEST(LookBack, AChosenDealIsPracticeAndKeptAsARecordThatReplays) {
     const QDate today = QDate::currentDate();
     EXPECT_EQ(LookBack::TodaysDeal(),
               static_cast<uint32_t>(today.year() * 10000 + today.month() * 100 + today.day()));
+}
+
+// A game the clock dealt heads its log with the deal's fingerprint and tells the
+// number only at its end, with the salt that checks it; its record keeps the
+// number all along, and is not reviewed or copied before the end.
+TEST(LookBack, AClockDealIsToldByItsFingerprintUntilItsEnd) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    t.game.Click(t.game.Screen().cmdStart);
+    const DealNumber deal = t.game.Deal();
+    ASSERT_FALSE(deal.chosen);
+    const QString number = QString::number(deal.number);
+    QCoreApplication::processEvents();
+    const QListWidget& log = t.window.Log().List();
+    ASSERT_GT(log.count(), 0);
+    EXPECT_EQ(log.item(0)->text().trimmed(),
+              QStringLiteral("ディールの指紋 ") +
+                  QString::fromStdString(FingerprintHex(DealFingerprint(deal.number, deal.salt))));
+    ASSERT_TRUE(t.back.Records().Current());
+    EXPECT_EQ(t.back.Records().Current()->deal, deal.number);
+    QApplication::clipboard()->clear();
+    t.back.CopyRecord();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+
+    t.PlayToEnd();
+    QCoreApplication::processEvents();
+    const QString end = log.item(log.count() - 1)->text();
+    EXPECT_TRUE(end.contains(number)) << end.toStdString();
+    EXPECT_TRUE(end.contains(QString::fromStdString(SaltHex(deal.salt)))) << end.toStdString();
+    for (int i = 0; number.size() >= 6 && i + 1 < log.count(); ++i)
+        EXPECT_FALSE(log.item(i)->text().contains(number)) << log.item(i)->text().toStdString();
+    t.back.CopyRecord();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("deal ") + number));
 }
 
 TEST(LookBack, RetryStartsAPracticeGameAtTheRestChosen) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "model/DealSeal.h"
 #include "model/GameState.h"
 #include "model/Levels.h"
 
@@ -25,9 +26,25 @@ void Numbers(std::ostream& out, std::span<const T> values) {
     for (const T& v : values) out << ' ' << static_cast<int>(v);
 }
 
-void Deal(std::ostream& out, uint32_t number, bool numbered) {
-    if (numbered)
-        out << "deal " << number;
+// A deal is told as the game tells it: by its fingerprint, and by its number
+// only when the player chose it.
+void Dealt(std::ostream& out, const fact::DealBegun& f) {
+    if (!f.numbered) {
+        out << "deal none";
+        return;
+    }
+    out << "deal ";
+    if (f.chosen)
+        out << f.dealNumber << " chosen";
+    else
+        out << "sealed";
+    out << " fingerprint " << FingerprintHex(f.fingerprint);
+}
+
+// At the end the number and salt are told, so the fingerprint can be checked.
+void Ended(std::ostream& out, const fact::GameEnded& f) {
+    if (f.numbered)
+        out << "deal " << f.dealNumber << " salt " << SaltHex(f.salt);
     else
         out << "deal none";
 }
@@ -41,7 +58,7 @@ std::string NarrationLine(const Fact& told) {
         [&out](const auto& f) {
             using F = std::decay_t<decltype(f)>;
             if constexpr (std::is_same_v<F, fact::DealBegun>) {
-                Deal(out, f.dealNumber, f.numbered);
+                Dealt(out, f);
             } else if constexpr (std::is_same_v<F, fact::CardDealt>) {
                 out << "dealt " << Name(f.player);
             } else if constexpr (std::is_same_v<F, fact::RowShown>) {
@@ -89,7 +106,7 @@ std::string NarrationLine(const Fact& told) {
                 out << "status " << f.phase << ' ' << Name(f.player) << " pick " << f.pickCount;
             } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
                 out << "end ";
-                Deal(out, f.dealNumber, f.numbered);
+                Ended(out, f);
                 out << " keep";
                 Numbers<int16_t>(out, f.keepKinds);
                 out << " scores";
