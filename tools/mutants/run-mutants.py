@@ -124,8 +124,8 @@ def run(command, log, **kwargs):
 
 def failed_tests(log):
     text = Path(log).read_text(encoding="utf-8", errors="replace")
-    names = re.findall(r"^\s*\d+ - (\S+) \((?:Failed|Timeout|SEGFAULT|Subprocess aborted|Exception)",
-                       text, re.MULTILINE)
+    _, _, failed = text.partition("The following tests FAILED:")
+    names = re.findall(r"^\s*\d+ - (\S+) \(", failed, re.MULTILINE)
     return names or ["(the tests did not run: see " + str(log) + ")"]
 
 
