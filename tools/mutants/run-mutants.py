@@ -183,12 +183,13 @@ def main():
            logs / "build.log") != 0:
         print(f"mutants: the unchanged tree does not build, see {logs / 'build.log'}")
         return 1
-    regexes = sorted({m.tests for m in mutants})
-    everything = "|".join(f"({r})" for r in regexes)
-    if ctest(build, everything, logs / "baseline.log", args.jobs, args.timeout) != 0:
-        print("mutants: the unchanged tree fails the named tests: "
-              + ", ".join(failed_tests(logs / "baseline.log")))
-        return 1
+    # One ctest a regular expression: ctest's own cannot hold many groups.
+    for number, regex in enumerate(sorted({m.tests for m in mutants})):
+        log = logs / f"baseline-{number}.log"
+        if ctest(build, regex, log, args.jobs, args.timeout) != 0:
+            print(f"mutants: the unchanged tree fails the tests of {regex}: "
+                  + ", ".join(failed_tests(log)))
+            return 1
     print(f"mutants: the unchanged tree passes every named test "
           f"({time.monotonic() - started:.0f} s so far)", flush=True)
 
