@@ -5,6 +5,9 @@
 # make fuzz  - the script parser, the --uniform reader, the saved game, statistics and game records
 #              readers under libFuzzer
 # make bench - the benchmarks
+# make mutants - each one-place fault of tools/mutants/mutants.txt made in a copy of
+#                the source (build-mutants/), built and run against the tests named to
+#                catch it; fails if any survives (docs/mutants.md)
 # make orca-test - part of a seeded game and its end played with the keyboard under
 #                  Orca itself (speech-dispatcher, espeak-ng, a PulseAudio null sink),
 #                  in Japanese and English; what Orca said and when in build/orca/
@@ -17,10 +20,11 @@ BUILD      ?= build
 DEB_BUILD  ?= build-deb
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+MUTANTS_BUILD ?= build-mutants
 FUZZ_SECONDS ?= 20
 JOBS       ?= $(shell nproc)
 
-.PHONY: all deps build run test test-plain test-asan fuzz package package-test bench orca-test clean
+.PHONY: all deps build run test test-plain test-asan fuzz package package-test bench orca-test mutants clean
 
 all: build
 
@@ -111,5 +115,9 @@ orca-test: deps
 	tests/orca/run-orca-test.sh $(BUILD)/tests/qt/nibblewick-atspi-game C.UTF-8 $(BUILD)/orca/ja
 	tests/orca/run-orca-test.sh $(BUILD)/tests/qt/nibblewick-atspi-game en_US.UTF-8 $(BUILD)/orca/en
 
+# Not part of make test: it builds and runs the named tests once per fault.
+mutants: deps
+	tools/mutants/run-mutants.py --build-dir $(MUTANTS_BUILD) --jobs $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(DEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(DEB_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(MUTANTS_BUILD)

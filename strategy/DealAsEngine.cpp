@@ -23,18 +23,18 @@ EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const Revie
     game.SetSeatPlayer(&seats);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
-    for (uint64_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
-        EngineSettings engine;
-        engine.seed = settings.seed * 7919u + decision;
-        engine.samples = settings.samples;
-        engine.threads = settings.threads;
-        const Decision d = Decide(ViewOf(game), engine);
+    EngineGame result;
+    result.record.deal = deal;
+    result.record.levels = levels;
+    for (std::size_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
+        const Decision d = Decide(ViewOf(game), DecisionSettings(settings, decision));
         if (d.moves.empty()) break;
         Apply(game, d.best);
         host.TakeMessages();
+        result.record.moves.push_back(d.best);
     }
-    EngineGame result;
     for (int p = 0; p < kPlayers; ++p) result.scores[p] = ScoreOf(game.State().cardCount, p);
+    if (game.State().phase == PhaseGameOver) result.record.scores = result.scores;
     return result;
 }
 

@@ -55,20 +55,23 @@ HumanView ViewAtRest(const GameSnapshot& rest) {
     return ViewOf(game);
 }
 
+EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t index) {
+    EngineSettings engine;
+    engine.seed = settings.seed * 1000003u + index;
+    engine.samples = settings.samples;
+    engine.threads = settings.threads;
+    return engine;
+}
+
 GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
-                             const ReviewSettings& settings) {
+                             const ReviewSettings& settings, const Grader& grader) {
     GradedDecision g;
     g.number = static_cast<int>(index) + 1;
     g.made = g.best = plan.moves[index];
     const GameSnapshot& rest = plan.rests[index];
     g.phase = rest.state.phase;
     const HumanView view = ViewAtRest(rest);
-    EngineSettings engine;
-    // Each decision its own worlds, the same whatever order they are graded in.
-    engine.seed = settings.seed * 1000003u + index;
-    engine.samples = settings.samples;
-    engine.threads = settings.threads;
-    const Decision d = Decide(view, engine);
+    const Decision d = grader(view, DecisionSettings(settings, index));
     g.samples = d.samples;
     if (d.moves.size() < 2) {
         g.band = Band::Forced;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,18 @@ ReviewPlan PlanReview(const GameRecord& record);
 // The human's view of the game at a rest, exactly as the hint would have had it then.
 HumanView ViewAtRest(const GameSnapshot& rest);
 
+// How the engine thinks about decision `index` (from 0) of a game: its own
+// worlds, the same whatever order the decisions are thought about in.
+EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t index);
+
+// What rates the moves open at a rest: the engine's Decide, or a stand-in.
+using Grader = std::function<Decision(const HumanView&, const EngineSettings&)>;
+
 // Grades decision `index` (from 0) of the plan. Deterministic for the plan, the
 // index, the seed and the sample count, on any number of threads; safe to call
 // on any thread, for any decisions at once.
 GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
-                             const ReviewSettings& settings);
+                             const ReviewSettings& settings, const Grader& grader = Decide);
 
 struct Review {
     std::vector<GradedDecision> decisions;

@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
+#include <variant>
 
 #include "cpu/CpuPlans.h"
+#include "cpu/CpuSteps.h"
 #include "cpu/KeepCard.h"
 #include "game/Game.h"
+#include "game/GameEvents.h"
 #include "host/VirtualHost.h"
+#include "rules/Scoring.h"
 #include "strategy/Engine.h"
 #include "strategy/FixedPolicy.h"
 #include "strategy/HumanView.h"
@@ -67,19 +72,45 @@ void SwapKeep(GameState& s, int q) {
     }
 }
 
+// One of seat q's dealt cards, not its keep card, becomes a pool card of another kind.
+void SwapDealt(GameState& s, int q) {
+    for (int i = 6 * q; i < 6 * q + 6; ++i) {
+        const int16_t a = s.deck[i];
+        if (s.cardCount[Cell(q, a)] == 0) continue;  // only the keep card is of this kind
+        for (int j = s.deckPos; j < kDeckSize; ++j) {
+            const int16_t b = s.deck[j];
+            if (b == a) continue;
+            std::swap(s.deck[i], s.deck[j]);
+            --s.cardCount[Cell(q, a)];
+            ++s.cardCount[Cell(q, b)];
+            return;
+        }
+    }
+}
+
 // The same game with all that `seat` cannot see changed: the pool's order, the
-// others' keep cards, the plans, and the choices the others laid face down in
-// this treat phase.
+// others' keep cards, the others' deals during the keep choice, the plans, and
+// the choices the others laid face down in this treat phase.
 GameState WithHiddenChanged(GameState s, int seat) {
     std::reverse(s.deck.begin() + s.deckPos, s.deck.end());
     for (int q = 0; q < kPlayers; ++q)
         if (q != seat) SwapKeep(s, q);
+    if (s.phase == PhaseKeepChoice)
+        for (int q = 1; q < kPlayers; ++q)
+            if (q != seat) SwapDealt(s, q);
     for (int p = 0; p < kPlayers; ++p) {
         s.cpuTarget[p] = static_cast<int16_t>((s.cpuTarget[p] + 1) % kKinds);
         s.cpuAction[p] = static_cast<int16_t>(1 - s.cpuAction[p]);
     }
-    // The human's seat reads its own kept kinds from the plan; a computer's plan is hidden.
-    if (seat != 0) s.fieldPlan = {3, 0, 1, 0, 2};
+    // The human's seat reads its own kept kinds from the plan while it chooses
+    // after its own call; else the plan is a computer's, and hidden.
+    const bool humansOwnCall = s.phase == PhaseYourChoice && s.pickCount == 0;
+    if (seat != 0) {
+        s.fieldPlan = {3, 0, 1, 0, 2};
+    } else if (!humansOwnCall) {
+        for (int16_t& n : s.fieldPlan)
+            if (n > 0) ++n;
+    }
     if (s.phase == PhaseCpuChoosing || s.phase == PhaseYourChoice) {
         const int caller = (s.currentPlayer - s.pickCount + kPlayers) % kPlayers;
         for (int i = 0; i < s.pickCount; ++i) {
@@ -106,12 +137,36 @@ struct FairnessCheck {
         SCOPED_TRACE("seat " + std::to_string(seat) + " phase " + std::to_string(mine.phase) +
                      " deckPos " + std::to_string(mine.deckPos));
         ExpectSameView(mine, theirs);
+        const bool deciding = seat != 0 && seat == game.State().currentPlayer;
+        if (deciding) {
+            // The seed a Strong computer thinks with, from the game as the table plays it.
+            VirtualHost host;
+            SeededRandom rng(0);
+            Game twin(host, rng);
+            twin.State() = changed;
+            twin.Screen() = game.Screen();
+            EXPECT_EQ(SeatDecisionSeed(7, game), SeatDecisionSeed(7, twin));
+        }
         if (++checks % 5 != 1) return;
         ++decisions;
         if (seat == 0) {
-            EXPECT_EQ(Decide(mine, settings).best, Decide(theirs, settings).best);
+            const Decision a = Decide(mine, settings);
+            const Decision b = Decide(theirs, settings);
+            EXPECT_EQ(a.best, b.best);
+            ASSERT_EQ(a.moves.size(), b.moves.size());
+            for (std::size_t m = 0; m < a.moves.size(); ++m)
+                EXPECT_EQ(a.moves[m].soleWins, b.moves[m].soleWins);
         } else {
-            EXPECT_EQ(DecideSeat(mine, settings).best, DecideSeat(theirs, settings).best);
+            // The other game on a table of its own, where the human's keep card
+            // shows face up as that game has it.
+            Board table = game.Screen();
+            for (int k = 0; k < kKinds; ++k)
+                if (changed.keepMark[Cell(0, k)] > 0 && table.IsVisible(table.picRev[0]))
+                    table.SetPicture(table.picRev[0], KindPicture(k));
+            const SeatDecision a = DecideSeat(mine, settings);
+            const SeatDecision b = DecideSeat(ViewOf(changed, table, seat), settings);
+            EXPECT_EQ(a.best, b.best);
+            EXPECT_EQ(a.values, b.values);
         }
     }
 };
@@ -177,6 +232,67 @@ TEST(LevelsTest, AllClassicPlaysTheGameUnchanged) {
     }
 }
 
+// What the computers did over seeded games at one table of levels, the human
+// playing the fixed policy: their calls of "Treat Me!" and their final scores.
+struct LevelsTally : GameEvents {
+    std::array<int, kPlayers> calls{};
+    std::array<int, kPlayers> scores{};
+    std::vector<std::array<int16_t, kCells>> ends;
+    void Tell(const Fact& fact) override {
+        if (const auto* called = std::get_if<fact::TreatCalled>(&fact)) ++calls[called->caller];
+    }
+    int ComputerCalls() const { return calls[1] + calls[2] + calls[3]; }
+    int ComputerScores() const { return scores[1] + scores[2] + scores[3]; }
+};
+
+LevelsTally PlayAtLevels(const SeatLevels& levels, SeatPlayer* seats, uint32_t games) {
+    LevelsTally tally;
+    for (uint32_t seed = 1; seed <= games; ++seed) {
+        VirtualHost host;
+        SeededRandom rng(seed);
+        Game game(host, rng);
+        game.SetUnwatched(true);
+        game.SetLevels(levels);
+        game.SetSeatPlayer(seats);
+        game.SetEvents(&tally);
+        game.Form_Load();
+        game.Click(game.Screen().cmdStart);
+        PlayToEnd(game);
+        for (int p = 0; p < kPlayers; ++p) tally.scores[p] += ScoreOf(game.State().cardCount, p);
+        tally.ends.push_back(game.State().cardCount);
+    }
+    return tally;
+}
+
+// Gentle computers let most good Fields pass and choose their Target and Action
+// less wisely: over the same seeded games they call far less often than the
+// rules do, and end with fewer cards.
+TEST(LevelsTest, GentleComputersCallLessAndScoreLessThanClassicOnes) {
+    const LevelsTally classic = PlayAtLevels(kClassicTable, nullptr, 40);
+    const LevelsTally gentle =
+        PlayAtLevels({Level::Classic, Level::Gentle, Level::Gentle, Level::Gentle}, nullptr, 40);
+    std::cout << "over 40 games, the computers' calls: classic " << classic.ComputerCalls()
+              << ", gentle " << gentle.ComputerCalls() << "; their scores: classic "
+              << classic.ComputerScores() << ", gentle " << gentle.ComputerScores() << "\n";
+    EXPECT_GT(classic.ComputerCalls(), 40);
+    EXPECT_LT(gentle.ComputerCalls(), classic.ComputerCalls() * 6 / 10);
+    EXPECT_LT(gentle.ComputerScores(), classic.ComputerScores());
+}
+
+// Strong computers think with the engine: over the same seeded games they play
+// other games than the rules would, and end with more cards.
+TEST(LevelsTest, StrongComputersScoreMoreThanClassicOnes) {
+    EngineSeats seats(EngineSettings{.seed = 3, .samples = 12});
+    const LevelsTally classic = PlayAtLevels(kClassicTable, &seats, 8);
+    const LevelsTally strong =
+        PlayAtLevels({Level::Classic, Level::Strong, Level::Strong, Level::Strong}, &seats, 8);
+    std::cout << "over 8 games, the computers' scores: classic " << classic.ComputerScores()
+              << ", strong " << strong.ComputerScores() << "\n";
+    for (std::size_t g = 0; g < classic.ends.size(); ++g)
+        EXPECT_NE(classic.ends[g], strong.ends[g]) << "game " << g + 1;
+    EXPECT_GT(strong.ComputerScores(), classic.ComputerScores());
+}
+
 TEST(LevelsTest, TheArenaPlaysEveryLevel) {
     std::string error;
     const auto options =
@@ -215,21 +331,55 @@ void Enumerate(const std::function<int(RandomSource&, std::size_t&)>& rule,
     }
 }
 
-TEST(ComputerOddsTest, TheEngineWeighsByTheRulesOwnOdds) {
-    SeededRandom pick(17);
-    // The keep rule, on rows with every kind of tie.
-    for (int trial = 0; trial < 60; ++trial) {
-        std::array<int16_t, kKinds> dealt{};
-        for (int c = 0; c < 6; ++c) ++dealt[RandomInt(pick, 0, kKinds - 1)];
+// Every row of six dealt cards over the five kinds, each once.
+std::vector<std::array<int16_t, kKinds>> EveryDealtRow() {
+    std::vector<std::array<int16_t, kKinds>> rows;
+    std::array<int16_t, kKinds> row{};
+    std::function<void(int, int)> fill = [&](int kind, int left) {
+        if (kind == kKinds - 1) {
+            row[kind] = static_cast<int16_t>(left);
+            rows.push_back(row);
+            return;
+        }
+        for (int n = 0; n <= left; ++n) {
+            row[kind] = static_cast<int16_t>(n);
+            fill(kind + 1, left - n);
+        }
+    };
+    fill(0, 6);
+    return rows;
+}
+
+// The keep rule on every row a computer can be dealt: a kind held four times or
+// more, and every tie (3-3, 2-2-2, 2-2) drawn at random.
+TEST(ComputerOddsTest, TheEngineWeighsKeepCardsByTheRulesOwnOdds) {
+    const auto rows = EveryDealtRow();
+    ASSERT_EQ(rows.size(), 210u);
+    std::array<int, 4> ties{};  // rows by how many kinds tie for the most
+    for (const auto& dealt : rows) {
         std::array<double, kKinds> frequency{};
         Enumerate(
             [&](RandomSource& rng, std::size_t&) { return int{cpu::ChooseCpuKeep(dealt, rng)}; },
             {60}, {}, 1.0, [&](int kind, std::size_t, double w) { frequency[kind] += w; });
+        const int16_t most = *std::max_element(dealt.begin(), dealt.end());
+        ++ties[static_cast<std::size_t>(std::count(dealt.begin(), dealt.end(), most))];
         for (int k = 0; k < kKinds; ++k)
-            EXPECT_NEAR(cpu::KeepChance(dealt, k), frequency[k], 1e-9) << trial << " kind " << k;
+            EXPECT_NEAR(cpu::KeepChance(dealt, k), frequency[k], 1e-9)
+                << "row " << ::testing::PrintToString(dealt) << " kind " << k;
     }
-    // The call rule, on Fields and plans of every kind, for each computer.
-    for (int trial = 0; trial < 150; ++trial) {
+    EXPECT_GT(ties[2], 0);
+    EXPECT_GT(ties[3], 0);
+}
+
+// The call rule, on Fields and plans of every kind, for each computer, with the
+// score on show set around the forecast so that every outcome of the last gate
+// (a margin of 0 to 3, 0 to 2 for Com3) is reached, and Com3's call at once on a
+// rich Field.
+TEST(ComputerOddsTest, TheEngineWeighsCallsByTheRulesOwnOdds) {
+    SeededRandom pick(17);
+    std::array<int, kPlayers> lastGate{};  // views of each computer whose last gate was in doubt
+    int richFields = 0;
+    for (int trial = 0; trial < 300; ++trial) {
         cpu::SeatView view;
         view.currentPlayer = 1 + trial % 3;
         for (int cell = 0; cell < 5 * kPlayers; ++cell)
@@ -240,7 +390,9 @@ TEST(ComputerOddsTest, TheEngineWeighsByTheRulesOwnOdds) {
             view.cpuTarget[p] = RandomInt(pick, 0, kKinds - 1);
             view.cpuAction[p] = RandomInt(pick, 0, 1);
         }
-        view.shownScore = RandomInt(pick, 5, 40);
+        // The gain over the score on show from -1 to 4: the last gate's every outcome.
+        const int forecast = ScoreOf(cpu::SimulatedRows(view), view.currentPlayer);
+        view.shownScore = static_cast<int16_t>(forecast - (trial / 3) % 6 + 1);
         double calls = 0;
         double passed = 0;  // the draws before the forecast passed
         Enumerate(
@@ -249,12 +401,17 @@ TEST(ComputerOddsTest, TheEngineWeighsByTheRulesOwnOdds) {
             [&](int result, std::size_t draws, double w) {
                 if (result == -1) calls += w;
                 if (draws == 3 || (draws == 1 && result == -1)) passed += w;
+                if (draws == 1 && result == -1) ++richFields;
             });
         EXPECT_NEAR(cpu::CallChance(view, false), calls, 1e-9) << trial;
         if (passed > 0) {
             EXPECT_NEAR(cpu::CallChance(view, true), calls / passed, 1e-9) << trial;
+            const double last = cpu::CallChance(view, true);
+            if (last > 0 && last < 1) ++lastGate[view.currentPlayer];
         }
     }
+    for (int c = 1; c < kPlayers; ++c) EXPECT_GT(lastGate[c], 5) << "Com" << c;
+    EXPECT_GT(richFields, 0);
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -12,21 +15,25 @@
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "save/RecordReplay.h"
+#include "strategy/DealAsEngine.h"
 #include "strategy/Moves.h"
+#include "strategy/SeatEngine.h"
 #include "tools/arena/Arena.h"
 
 namespace nibble::strategy {
 namespace {
 
-// A whole game dealt from `deal`, played by a careless player who picks any open move.
-GameRecord CarelessGame(uint32_t deal) {
+// A whole game dealt from `deal`, played by a careless player who picks any open
+// move; the moves of `opening` first, when given.
+GameRecord CarelessGame(uint32_t deal, const std::vector<Move>& opening = {},
+                        uint32_t player_seed = 0) {
     VirtualHost host;
     SeededRandom rng(deal);
     Game game(host, rng);
     game.SetUnwatched(true);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
-    std::mt19937 player(deal);
+    std::mt19937 player(player_seed == 0 ? deal : player_seed);
     GameRecord record;
     record.deal = deal;
     while (game.State().phase != PhaseGameOver) {
@@ -35,6 +42,7 @@ GameRecord CarelessGame(uint32_t deal) {
         Move chosen = open[player() % open.size()];
         // Drawing mostly, so that the game runs its course.
         if (chosen.what == MoveKind::TreatMe && player() % 3 != 0) chosen = open.front();
+        if (record.moves.size() < opening.size()) chosen = opening[record.moves.size()];
         Apply(game, chosen);
         host.TakeMessages();
         record.moves.push_back(chosen);
@@ -43,6 +51,215 @@ GameRecord CarelessGame(uint32_t deal) {
     for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(game.State().cardCount, p);
     record.scores = scores;
     return record;
+}
+
+// What a grader was asked: the view's every count and the engine's settings.
+std::vector<int64_t> AskedOf(const HumanView& v, const EngineSettings& e) {
+    std::vector<int64_t> asked{static_cast<int64_t>(e.seed),
+                               e.samples,
+                               v.phase,
+                               v.currentPlayer,
+                               v.pickCount,
+                               v.ownKeep,
+                               v.ownTarget,
+                               v.ownAction,
+                               v.deckPos,
+                               static_cast<int64_t>(v.plans),
+                               v.planner};
+    const auto add = [&](const auto& counts) {
+        asked.insert(asked.end(), counts.begin(), counts.end());
+    };
+    add(v.rows);
+    add(v.revealedRows);
+    add(v.seen);
+    add(v.planField);
+    add(v.shownScore);
+    add(v.revealedTarget);
+    add(v.revealedAction);
+    for (const Element& e2 : v.table.Elements())
+        asked.insert(asked.end(), {e2.visible, static_cast<int64_t>(e2.picture)});
+    return asked;
+}
+
+// A grader that rates the moves open at the rest in the engine's order, each
+// 0.07 of sole wins below the one before, and notes what it was asked.
+struct StubGrader {
+    std::vector<int64_t> asked;
+    Decision operator()(const HumanView& view, const EngineSettings& settings) {
+        asked = AskedOf(view, settings);
+        Decision d;
+        d.samples = settings.samples;
+        const std::vector<Move> open = MovesOf(view);
+        for (std::size_t i = 0; i < open.size(); ++i)
+            d.moves.push_back({.move = open[i], .soleWins = 0.9 - 0.07 * static_cast<double>(i)});
+        if (!d.moves.empty()) d.best = d.moves.front().move;
+        return d;
+    }
+};
+
+// The grade of a move is its place among the moves the grader rated: the best
+// is good, each place below it loses 0.07 of sole wins, and only a rest with a
+// single open move is forced.
+TEST(Review, GradesTheMoveMadeAgainstTheGradersBest) {
+    const GameRecord record = CarelessGame(11);
+    const ReviewPlan plan = PlanReview(record);
+    ASSERT_TRUE(plan.refusal.empty()) << plan.refusal;
+    const std::array<Band, 4> byPlace{Band::Good, Band::Inaccuracy, Band::Mistake, Band::Blunder};
+    std::array<int, 5> bands{};
+    for (std::size_t i = 0; i < plan.moves.size(); ++i) {
+        StubGrader stub;
+        const GradedDecision g = GradeDecision(
+            plan, i, ReviewSettings{.samples = 7, .seed = 2, .threads = 1}, std::ref(stub));
+        const std::vector<Move> open = MovesOf(ViewAtRest(plan.rests[i]));
+        ++bands[static_cast<std::size_t>(g.band)];
+        EXPECT_EQ(g.made, plan.moves[i]);
+        if (open.size() < 2) {
+            EXPECT_EQ(g.band, Band::Forced) << i;
+            continue;
+        }
+        const auto place = static_cast<std::size_t>(std::ranges::find(open, g.made) - open.begin());
+        ASSERT_LT(place, open.size()) << i;
+        EXPECT_EQ(g.best, open.front()) << i;
+        EXPECT_DOUBLE_EQ(g.shareBest, 0.9);
+        EXPECT_NEAR(g.lost, 0.07 * static_cast<double>(place), 1e-12) << i;
+        EXPECT_EQ(g.band, byPlace[std::min<std::size_t>(place, 3)]) << i << " place " << place;
+        EXPECT_EQ(g.samples, 7);
+    }
+    // The careless player's moves fall in the good band and the worst several times.
+    EXPECT_GT(bands[static_cast<std::size_t>(Band::Good)], 2);
+    EXPECT_GT(bands[static_cast<std::size_t>(Band::Blunder)], 2);
+}
+
+// A hidden card changed at the rest: the pool's order reversed and Com1's keep
+// card swapped for a card of another kind from the pool.
+GameSnapshot WithHiddenCardsChanged(GameSnapshot rest) {
+    GameState& s = rest.state;
+    std::reverse(s.deck.begin() + s.deckPos, s.deck.end());
+    for (int a = 0; a < kKinds; ++a) {
+        if (s.keepMark[Cell(1, a)] == 0) continue;
+        for (int j = s.deckPos; j < kDeckSize; ++j) {
+            const int16_t b = s.deck[j];
+            for (int i = 6; i < 12 && b != a; ++i) {
+                if (s.deck[i] != a) continue;
+                s.deck[i] = b;
+                s.deck[j] = static_cast<int16_t>(a);
+                s.keepMark[Cell(1, a)] = 0;
+                s.keepMark[Cell(1, b)] = 1;
+                return rest;
+            }
+        }
+    }
+    return rest;
+}
+
+// A grade is made on what the player could see at the decision: it stays the
+// same, and the grader is asked the same, when the game goes on otherwise after
+// the decision (other moves, another end) or when the cards the player could not
+// see were others.
+TEST(Review, AGradeReadsNeitherTheFutureNorTheHiddenCards) {
+    const GameRecord record = CarelessGame(2026);
+    const ReviewPlan plan = PlanReview(record);
+    ASSERT_TRUE(plan.refusal.empty()) << plan.refusal;
+    const ReviewSettings settings{.samples = 12, .seed = 4, .threads = 1};
+    int compared = 0;
+    for (std::size_t i = 1; i + 4 < plan.moves.size(); i += 3) {
+        SCOPED_TRACE("decision " + std::to_string(i + 1));
+        // The same moves up to this decision, then another player's.
+        const std::vector<Move> opening(record.moves.begin(),
+                                        record.moves.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        const GameRecord other = CarelessGame(2026, opening, 99 + static_cast<uint32_t>(i));
+        const ReviewPlan otherPlan = PlanReview(other);
+        ASSERT_TRUE(otherPlan.refusal.empty()) << otherPlan.refusal;
+        ReviewPlan hidden = plan;
+        hidden.rests[i] = WithHiddenCardsChanged(plan.rests[i]);
+        ASSERT_NE(hidden.rests[i], plan.rests[i]);
+
+        std::array<StubGrader, 3> stubs;
+        const GradedDecision g = GradeDecision(plan, i, settings, std::ref(stubs[0]));
+        GradeDecision(otherPlan, i, settings, std::ref(stubs[1]));
+        GradeDecision(hidden, i, settings, std::ref(stubs[2]));
+        EXPECT_EQ(stubs[0].asked, stubs[1].asked) << "after the decision";
+        EXPECT_EQ(stubs[0].asked, stubs[2].asked) << "hidden cards";
+        if (g.band == Band::Forced) continue;
+        // And the engine's own grades, to the last digit.
+        const GradedDecision real = GradeDecision(plan, i, settings);
+        for (const ReviewPlan* changed : {&otherPlan, static_cast<const ReviewPlan*>(&hidden)}) {
+            const GradedDecision again = GradeDecision(*changed, i, settings);
+            EXPECT_EQ(again.best, real.best);
+            EXPECT_EQ(again.shareMade, real.shareMade);
+            EXPECT_EQ(again.shareBest, real.shareBest);
+        }
+        ++compared;
+    }
+    EXPECT_GT(compared, 3);
+}
+
+// A plainly bad move, the one the engine rates far below the best at a rest
+// where the moves differ most, is graded a mistake or a blunder by the review.
+TEST(Review, APlainlyBadMoveGetsABadBand) {
+    VirtualHost host;
+    SeededRandom rng(8);
+    Game game(host, rng);
+    game.SetUnwatched(true);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    GameRecord record;
+    record.deal = 8;
+    const EngineSettings scan{.seed = 77, .samples = 100, .budgetMs = 0, .threads = 1};
+    std::optional<std::size_t> bad;
+    while (game.State().phase != PhaseGameOver) {
+        const Decision d = Decide(ViewOf(game), scan);
+        ASSERT_FALSE(d.moves.empty());
+        Move chosen = d.best;
+        const auto worst = std::ranges::min_element(d.moves, {}, &RatedMove::soleWins);
+        if (!bad && d.bestWins - worst->soleWins >= 0.35) {
+            chosen = worst->move;
+            bad = record.moves.size();
+        }
+        Apply(game, chosen);
+        host.TakeMessages();
+        record.moves.push_back(chosen);
+    }
+    std::array<int16_t, 4> scores{};
+    for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(game.State().cardCount, p);
+    record.scores = scores;
+    ASSERT_TRUE(bad) << "no rest where the moves differ much";
+    const ReviewPlan plan = PlanReview(record);
+    ASSERT_TRUE(plan.refusal.empty()) << plan.refusal;
+    const GradedDecision g =
+        GradeDecision(plan, *bad, ReviewSettings{.samples = 100, .seed = 1, .threads = 1});
+    EXPECT_GE(g.lost, kMistakeFrom) << MoveWord(g.made) << " against " << MoveWord(g.best);
+    EXPECT_TRUE(g.band == Band::Mistake || g.band == Band::Blunder) << BandName(g.band);
+}
+
+// "Could I have won?": the engine plays the deal in the player's seat against
+// computers at the record's levels, a game whose record replays to the scores it
+// gives; each of its moves is the one the review would grade best at the same
+// sample count, so the review of its game finds no decision lost.
+TEST(Review, TheEngineOnTheSameDealPlaysTheGameTheReviewGradesBest) {
+    const std::atomic<bool> running{false};
+    const ReviewSettings settings{.samples = 10, .seed = 6, .threads = 1};
+    for (const SeatLevels& levels : {kClassicTable, SeatLevels{Level::Classic, Level::Gentle,
+                                                               Level::Strong, Level::Classic}}) {
+        const EngineGame engine = PlayDealAsEngine(4242, levels, settings, running);
+        const GameRecord& record = engine.record;
+        EXPECT_EQ(record.deal, 4242u);
+        EXPECT_EQ(record.levels, levels);
+        ASSERT_TRUE(record.scores);
+        EXPECT_EQ(*record.scores, engine.scores);
+        EXPECT_GT(record.moves.size(), 15u);
+        const RecordReplay replay = ReplayRecordAsPlayed(record, {.keepRests = false});
+        ASSERT_TRUE(replay.refusal.empty()) << replay.refusal;
+        EXPECT_EQ(replay.scores, record.scores);
+        const Review review = ReviewRecord(record, settings);
+        ASSERT_TRUE(review.refusal.empty()) << review.refusal;
+        EXPECT_EQ(LostTotal(review.decisions), 0.0) << ReviewLines(review);
+        EXPECT_LT(CountBand(review.decisions, Band::Forced),
+                  static_cast<int>(review.decisions.size()));
+    }
+    // Stopped before it starts, it plays nothing.
+    const std::atomic<bool> stopped{true};
+    EXPECT_TRUE(PlayDealAsEngine(4242, kClassicTable, settings, stopped).record.moves.empty());
 }
 
 TEST(Review, GradesEveryDecisionTheSameOnAnyNumberOfThreads) {
