@@ -23,9 +23,9 @@ EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const Revie
     game.SetSeatPlayer(&seats);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
-    for (uint64_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
+    while (game.State().phase != PhaseGameOver && !stop) {
         EngineSettings engine;
-        engine.seed = settings.seed * 7919u + decision;
+        engine.seed = settings.seed;
         engine.samples = settings.samples;
         engine.threads = settings.threads;
         const Decision d = Decide(ViewOf(game), engine);

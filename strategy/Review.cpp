@@ -41,18 +41,9 @@ ReviewPlan PlanReview(const GameRecord& record) {
         return plan;
     }
     plan.rests = std::move(replay.rests);
+    plan.views = std::move(replay.views);
     plan.moves = record.moves;
     return plan;
-}
-
-HumanView ViewAtRest(const GameSnapshot& rest) {
-    VirtualHost host;
-    SeededRandom rng(0);
-    Game game(host, rng);
-    game.SetUnwatched(true);
-    // The rests come from a replay that checked every one of them.
-    if (!game.Restore(rest)) return {};
-    return ViewOf(game);
 }
 
 GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
@@ -62,13 +53,13 @@ GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
     g.made = g.best = plan.moves[index];
     const GameSnapshot& rest = plan.rests[index];
     g.phase = rest.state.phase;
-    const HumanView view = ViewAtRest(rest);
     EngineSettings engine;
-    // Each decision its own worlds, the same whatever order they are graded in.
-    engine.seed = settings.seed * 1000003u + index;
+    // The seed mixes with the view's own number: each decision its own worlds,
+    // the same as the hint's whatever order they are graded in.
+    engine.seed = settings.seed;
     engine.samples = settings.samples;
     engine.threads = settings.threads;
-    const Decision d = Decide(view, engine);
+    const Decision d = Decide(plan.views[index], engine);
     g.samples = d.samples;
     if (d.moves.size() < 2) {
         g.band = Band::Forced;

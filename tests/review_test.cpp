@@ -13,6 +13,7 @@
 #include "rules/Scoring.h"
 #include "save/RecordReplay.h"
 #include "strategy/Moves.h"
+#include "strategy/SeatEngine.h"
 #include "tools/arena/Arena.h"
 
 namespace nibble::strategy {
@@ -43,6 +44,68 @@ GameRecord CarelessGame(uint32_t deal) {
     for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(game.State().cardCount, p);
     record.scores = scores;
     return record;
+}
+
+// A whole game dealt from `deal` against `levels`, every move the hint's.
+struct HintedGame {
+    GameRecord record;
+    std::vector<Decision> hints;  // the hint at each decision
+};
+HintedGame PlayTheHints(uint32_t deal, const SeatLevels& levels, const EngineSettings& hint) {
+    VirtualHost host;
+    SeededRandom rng(deal);
+    Game game(host, rng);
+    EngineSeats seats(StrongSeatSettings());
+    game.SetUnwatched(true);
+    game.SetLevels(levels);
+    game.SetSeatPlayer(&seats);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    HintedGame played;
+    played.record.deal = deal;
+    played.record.levels = levels;
+    while (game.State().phase != PhaseGameOver) {
+        const Decision d = Decide(ViewOf(game), hint);
+        if (d.moves.empty()) break;
+        Apply(game, d.best);
+        host.TakeMessages();
+        played.record.moves.push_back(d.best);
+        played.hints.push_back(d);
+    }
+    std::array<int16_t, 4> scores{};
+    for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(game.State().cardCount, p);
+    played.record.scores = scores;
+    return played;
+}
+
+// The hint, play for me and the review think alike: a move the hint advised is
+// graded the best, with the hint's own share, at every decision of the game.
+TEST(Review, GradesTheHintsMoveTheBestWithTheHintsShares) {
+    EXPECT_EQ(ReviewSettings{}.samples, AdviceSettings().samples);
+    EXPECT_EQ(ReviewSettings{}.seed, AdviceSettings().seed);
+    EngineSettings hint = AdviceSettings();
+    hint.samples = 12;  // the same agreement at any count, for a short test
+    const ReviewSettings review{.samples = hint.samples, .seed = hint.seed, .threads = 1};
+    for (const auto& [deal, levels] :
+         {std::pair{5u, kClassicTable}, std::pair{31u, SeatLevels{Level::Classic, Level::Strong,
+                                                                  Level::Gentle, Level::Strong}}}) {
+        const HintedGame played = PlayTheHints(deal, levels, hint);
+        const Review graded = ReviewRecord(played.record, review);
+        ASSERT_TRUE(graded.refusal.empty()) << graded.refusal;
+        ASSERT_EQ(graded.decisions.size(), played.hints.size());
+        int compared = 0;
+        for (std::size_t i = 0; i < played.hints.size(); ++i) {
+            const GradedDecision& g = graded.decisions[i];
+            const Decision& h = played.hints[i];
+            if (h.moves.size() < 2) continue;
+            ++compared;
+            EXPECT_EQ(g.best, h.best) << "decision " << g.number;
+            EXPECT_EQ(g.shareBest, h.bestWins) << "decision " << g.number;
+            EXPECT_EQ(g.shareMade, h.bestWins) << "decision " << g.number;
+            EXPECT_EQ(g.lost, 0.0) << "decision " << g.number;
+        }
+        EXPECT_GT(compared, 10) << deal;
+    }
 }
 
 TEST(Review, GradesEveryDecisionTheSameOnAnyNumberOfThreads) {
