@@ -23,8 +23,8 @@ void Game::AdvanceTurn() {
         int16_t decision = 0;
         std::optional<SeatMove> move;
         if (EngineSeat(cp)) {
-            seatPlayer_->Think(*this);
-            move = seatPlayer_->Answer(*this);
+            seatPlayer_->Think(ToldView(cp));
+            move = seatPlayer_->Answer([this](double ms) { WaitMs(ms); });
         }
         if (move) {
             decision = move->callsTreat ? int16_t{-1} : int16_t{0};
@@ -72,7 +72,7 @@ void Game::AdvanceTurn() {
     // A computer lays its planned Target and Action face down; a Strong seat
     // thinks while the pauses run and lays its own choice, unseen, at their end.
     const bool engineSeat = EngineSeat(cp);
-    if (engineSeat) seatPlayer_->Think(*this);
+    if (engineSeat) seatPlayer_->Think(ToldView(cp));
     state_.chosenTarget[cp] = state_.cpuTarget[cp];
     state_.chosenAction[cp] = state_.cpuAction[cp];
     if (levels_[cp] == Level::Gentle)
@@ -88,7 +88,8 @@ void Game::AdvanceTurn() {
     Tell(fact::ChoiceLaid{.player = cp});
     WaitMs(pacing::kPauseMs);
     if (engineSeat) {
-        if (const std::optional<SeatMove> move = seatPlayer_->Answer(*this)) {
+        if (const std::optional<SeatMove> move =
+                seatPlayer_->Answer([this](double ms) { WaitMs(ms); })) {
             state_.chosenTarget[cp] = move->target;
             state_.chosenAction[cp] = move->action;
         }

@@ -101,14 +101,16 @@ void Game::NewGame() {
     // A newer game started in a wait of the deal has thrown out of WaitMs (generation
     // check); a title request after the last check lets the deal finish beneath the title.
 
-    // The computers set their keep card aside.
+    // The computers look at their deals and set their keep card aside.
     for (int i = 1; i < kPlayers; ++i) {
+        Tell(fact::RowShown{.player = i, .counts = RowCounts(i)}, SeatAlone(i));
         const int16_t k =
             cpu::ChooseCpuKeep(std::span(state_.cardCount).subspan(Cell(i, 0), kKinds), rng_);
         --state_.cardCount[Cell(i, k)];
         state_.keepMark[Cell(i, k)] = 1;
-        // Which card stays face down in the fan until the game's end.
-        Tell(fact::KeepSetAside{.player = i, .kind = -1});
+        // Which card stays face down in the fan until the game's end; its kind to its owner.
+        Tell(fact::KeepSetAside{.player = i, .kind = -1}, AllBut(i));
+        Tell(fact::KeepSetAside{.player = i, .kind = k}, SeatAlone(i));
     }
 
     for (int j = 0; j < 6; ++j) b.Hide(b.picBuf[j]);
@@ -119,7 +121,7 @@ void Game::NewGame() {
         b.SetCaption(b.lblCard[k], std::to_string(state_.cardCount[k]));
         b.SetVisible(b.lblCard[k], held);
     }
-    Tell(fact::RowShown{.player = 0, .counts = RowCounts(0)});
+    Tell(fact::RowShown{.player = 0, .counts = RowCounts(0)}, SeatAlone(0));
     for (int k = 0; k < kKinds; ++k) {
         if (b.IsVisible(b.picCard[k])) {
             b.Show(b.imgKeepSelect[k]);
@@ -153,7 +155,7 @@ void Game::ConfirmKeep() {
             b.SetPicture(flying, b.PictureOf(b.picCard[k]));
             b.SetPosition(flying, b.Left(b.picCard[k]), b.Top(b.picCard[k]));
             b.Show(flying);
-            Tell(fact::KeepSetAside{.player = 0, .kind = static_cast<int16_t>(k)});
+            Tell(fact::KeepSetAside{.player = 0, .kind = static_cast<int16_t>(k)}, SeatAlone(0));
             MovePicture(flying, b.Left(b.picRev[0]), b.Top(b.picRev[0]), pacing::kFlySteps);
             // Meanwhile the keepConfirm guard kept card clicks from framing another card.
             b.SetPicture(b.picRev[0], b.PictureOf(b.picCard[k]));
@@ -163,6 +165,8 @@ void Game::ConfirmKeep() {
         }
     }
     for (int i = 6; i < kDealtCards; ++i) b.Hide(b.picBuf[i]);
+    // The human's row as the computers now see it, without its keep card.
+    Tell(fact::RowShown{.player = 0, .counts = RowCounts(0)}, AllBut(0));
     for (int p = 1; p < kPlayers; ++p) {
         for (int k = 0; k < kKinds; ++k) {
             const int n = Cell(p, k);

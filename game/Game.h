@@ -7,6 +7,7 @@
 #include "cpu/SeatView.h"
 #include "game/GameEvents.h"
 #include "game/SeatPlayer.h"
+#include "game/ToldTable.h"
 #include "host/Host.h"
 #include "model/GameState.h"
 #include "model/Levels.h"
@@ -87,6 +88,14 @@ public:
     // The next new game ("ゲームスタート" or "Re Start") is dealt from `number`;
     // false, changing nothing, when the random source gives games no number.
     bool ChooseNextDeal(uint32_t number) { return rng_.ChooseNextDeal(number); }
+
+    // The engine's own playouts ask no seat's view: their games keep no told
+    // tables (ToldView then gives an empty view). Every other game keeps them.
+    void SetTablesTold(bool told) { tablesTold_ = told; }
+
+    // What `seat` knows now: its view, made from the facts told to that seat
+    // alone (for a restored game, from the rest as that seat's table shows it).
+    PlayerView ToldView(int seat) const { return told_[seat].View(); }
 
     // Who hears of the game's events (none by default); it never changes the play.
     void SetEvents(GameEvents* events) { events_ = events != nullptr ? events : &noEvents_; }
@@ -175,7 +184,8 @@ private:
     // The eat effect that tells `eaten` once the eaten cells have left the Field.
     void PlayEatEffect(const Fact& eaten);
     void EatEffect(const Fact* eaten);
-    void Tell(const Fact& fact) { events_->Tell(fact); }
+    // Tells each seat in `audience` the fact: the seat's own table, and the listener.
+    void Tell(const Fact& fact, Audience audience = kEveryone);
     // Who turns a card onto the Field now: the human on their turn, else the player in turn.
     int TurningPlayer() const;
     // The counts of a row (a player's, or the Field's row 4), kind by kind.
@@ -210,6 +220,8 @@ private:
     SeatLevels levels_{};
     SeatLevels nextLevels_{};
     SeatPlayer* seatPlayer_ = nullptr;
+    bool tablesTold_ = true;
+    std::array<ToldTable, kPlayers> told_{ToldTable(0), ToldTable(1), ToldTable(2), ToldTable(3)};
 };
 
 }  // namespace nibble

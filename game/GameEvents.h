@@ -12,8 +12,14 @@ class GameEvents {
 public:
     virtual ~GameEvents() = default;
 
-    // A fact of the narration, told when the table shows it.
+    // A fact of the narration told to the human's seat, when the table shows it.
     virtual void Tell(const Fact& /*fact*/) {}
+
+    // A fact with the seats it is told to. By default a listener hears the
+    // human's story: what seat 0 is told comes to Tell, the rest is not heard.
+    virtual void Hear(const Fact& fact, Audience audience) {
+        if (Hears(audience, 0)) Tell(fact);
+    }
 
     // The game waits for the player again after a click, with no sequence running.
     virtual void Rested() {}

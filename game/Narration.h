@@ -40,16 +40,18 @@ struct CardDealt {
     bool operator==(const CardDealt&) const = default;
 };
 
-// A row of cards turns up: the human's six after the deal, each computer's
-// row (its deal without the keep card) once the human has kept a card.
+// A row of cards turns up: each player's six to that player alone after the
+// deal, and each row to the others once the human has kept a card (a row
+// without its keep card).
 struct RowShown {
     int player = 0;
     std::array<int16_t, 5> counts{};
     bool operator==(const RowShown&) const = default;
 };
 
-// `player` sets a card aside as the keep card; `kind` is -1 for a computer,
-// whose keep card lies face down until the game's end.
+// `player` sets a card aside as the keep card: its `kind` told to that player
+// alone, and to the others with `kind` -1, as a card that lies face down until
+// the game's end (the human's keep is told to the human only).
 struct KeepSetAside {
     int player = 0;
     int16_t kind = -1;
@@ -172,6 +174,14 @@ struct TitleShown {
 };
 
 }  // namespace fact
+
+// Who a fact is told to: one bit for each seat that hears it. Most facts are
+// told to everyone; a card only its holder sees is told to that seat alone.
+using Audience = uint8_t;
+inline constexpr Audience kEveryone = 0xF;
+constexpr Audience SeatAlone(int seat) { return static_cast<Audience>(1u << seat); }
+constexpr Audience AllBut(int seat) { return static_cast<Audience>(kEveryone & ~SeatAlone(seat)); }
+constexpr bool Hears(Audience audience, int seat) { return ((audience >> seat) & 1u) != 0; }
 
 using Fact = std::variant<fact::DealBegun, fact::CardDealt, fact::RowShown, fact::KeepSetAside,
                           fact::CardTurned, fact::TreatCalled, fact::FieldCut, fact::ChoiceLaid,

@@ -3,13 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
+#include "game/PlayerView.h"
 #include "model/GameState.h"
 
 namespace nibble {
-
-class Game;
 
 // A computer seat's own decision: on its turn, to call "Treat Me!" keeping
 // some Field kinds or to draw; in a treat phase, its Target and Action.
@@ -27,11 +27,11 @@ struct SeatMove {
 class SeatPlayer {
 public:
     virtual ~SeatPlayer() = default;
-    // The seat in game.State().currentPlayer begins to think.
-    virtual void Think(const Game& game) = 0;
-    // Its decision, or none to play by the computers' own rules. It may wait with
-    // game.WaitMs until the thinking is done.
-    virtual std::optional<SeatMove> Answer(Game& game) = 0;
+    // The seat in turn begins to think, on its own view and nothing else.
+    virtual void Think(const PlayerView& view) = 0;
+    // Its decision, or none to play by the computers' own rules. It may wait
+    // with `waitMs`, the game's own wait, until the thinking is done.
+    virtual std::optional<SeatMove> Answer(const std::function<void(double)>& waitMs) = 0;
 };
 
 }  // namespace nibble

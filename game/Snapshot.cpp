@@ -57,6 +57,11 @@ bool Game::Restore(const GameSnapshot& snapshot) {
         // Compared first, so only captions that differ are copied.
         if (b.Caption(id) != look.caption) b.SetCaption(id, look.caption);
     }
+    // No fact of the restored game was told: each seat's table is made again
+    // from the rest, as far as that seat's table shows it.
+    if (tablesTold_)
+        for (int seat = 0; seat < kPlayers; ++seat)
+            told_[seat] = ToldTable::AtRest(state_, b, seat);
     return true;
 }
 

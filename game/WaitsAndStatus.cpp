@@ -21,6 +21,13 @@ void Game::ShowBox(const std::string& title, const std::string& text) {
     host_.ShowInformation(title, text);
 }
 
+void Game::Tell(const Fact& fact, Audience audience) {
+    if (tablesTold_)
+        for (int seat = 0; seat < kPlayers; ++seat)
+            if (Hears(audience, seat)) told_[seat].Tell(fact);
+    events_->Hear(fact, audience);
+}
+
 // The one writer of phase: the status line and the phase always change together.
 void Game::ShowStatus(int16_t code) {
     state_.phase = code;

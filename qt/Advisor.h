@@ -37,7 +37,7 @@ class Advisor : public QObject {
 public:
     // `helped` is told each time the player takes the engine's help in a game.
     Advisor(Game& game, Form1& window, std::function<void()> helped,
-            strategy::EngineSettings engine = {});
+            strategy::EngineSettings engine = strategy::AdviceSettings());
     ~Advisor() override;
 
     // Adds "ヒント" (H) and "おまかせプレイ" (Ctrl+D) at the top of `menu`.

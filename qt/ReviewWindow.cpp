@@ -107,6 +107,7 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
         record, {.listener = &heard, .beforeEachMove = [&heard] { heard.NextStep(); }});
     auto plan = std::make_shared<strategy::ReviewPlan>();
     plan->rests = std::move(replay.rests);
+    plan->views = std::move(replay.views);
     plan->moves = record.moves;
     plan->refusal = replay.refusal;
     // A record that does not replay has no rests to grade.

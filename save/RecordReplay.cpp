@@ -41,6 +41,7 @@ RecordReplay ReplayRecord(const GameRecord& record, const ReplayOptions& options
     RecordReplay replay;
     const auto refuse = [&](std::string why) {
         replay.rests.clear();
+        replay.views.clear();
         replay.scores.reset();
         replay.refusal = std::move(why);
         return replay;
@@ -78,7 +79,10 @@ RecordReplay ReplayRecord(const GameRecord& record, const ReplayOptions& options
             return refuse(where + " comes after the game's end");
         if (!IsOpen(game, move))
             return refuse(where + " is not open at " + RestName(game.State().phase));
-        if (options.keepRests) replay.rests.push_back(game.Snapshot());
+        if (options.keepRests) {
+            replay.rests.push_back(game.Snapshot());
+            replay.views.push_back(game.ToldView(0));
+        }
         if (options.beforeEachMove) options.beforeEachMove();
         Apply(game, move);
         host.TakeMessages();
@@ -99,7 +103,10 @@ RecordReplay ReplayRecord(const GameRecord& record, const ReplayOptions& options
     if (record.scores && *record.scores != *replay.scores)
         return refuse("the game ends with the scores " + ScoresText(*replay.scores) +
                       ", not the record's " + ScoresText(*record.scores));
-    if (options.keepRests) replay.rests.push_back(game.Snapshot());
+    if (options.keepRests) {
+        replay.rests.push_back(game.Snapshot());
+        replay.views.push_back(game.ToldView(0));
+    }
     return replay;
 }
 

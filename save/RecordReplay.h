@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/GameEvents.h"
+#include "game/PlayerView.h"
 #include "game/SeatPlayer.h"
 #include "game/Snapshot.h"
 #include "save/GameRecord.h"
@@ -23,6 +24,8 @@ struct RecordReplay {
     // the moves. Each restores into a Game that plays on exactly as the replay
     // did. Empty when not asked for, and when refused.
     std::vector<GameSnapshot> rests;
+    // The human's view at each of the rests, as the replayed game told it.
+    std::vector<PlayerView> views;
     // The final scores, once the game ended.
     std::optional<std::array<int16_t, 4>> scores;
     // Why the record cannot be replayed; empty when it was, to the end it names.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include "game/LaidTable.h"
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "model/SplitMix.h"
@@ -44,7 +45,10 @@ struct Worker {
     SeededRandom rng{0};        // the game's chances, restored with each sample
     SeededRandom policyRng{0};  // the human seat's own
     Game game{host, rng};
-    Worker() { game.SetUnwatched(true); }
+    Worker() {
+        game.SetUnwatched(true);
+        game.SetTablesTold(false);
+    }
 };
 
 // The sample restored as a game at rest, the move made, and the game played to its end.
@@ -76,6 +80,16 @@ void RunSample(Worker& w, const HumanView& view, const std::vector<Move>& moves,
 
 }  // namespace
 
+uint64_t ViewSeed(const PlayerView& view, const EngineSettings& settings) {
+    return SplitMix(settings.seed ^ ViewHash(view));
+}
+
+EngineSettings AdviceSettings() {
+    EngineSettings settings;
+    settings.samples = kAdviceSamples;
+    return settings;
+}
+
 Decision Decide(const HumanView& view, const EngineSettings& settings) {
     Decision d;
     const std::vector<Move> moves = MovesOf(view);
@@ -103,8 +117,8 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
     std::atomic<int> next{0};
     // The table as the human sees it, the same in every sample.
     GameSnapshot table;
-    for (const Element& e : view.table.Elements())
-        table.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
+    table.elements = LaidTable(view);
+    const uint64_t seed = ViewSeed(view, settings);
     const auto work = [&](Played& mine) {
         Worker w;
         GameSnapshot sample = table;
@@ -113,7 +127,7 @@ Decision Decide(const HumanView& view, const EngineSettings& settings) {
             if (i >= cap) return;
             if (budgeted && i >= kLeastSamples && Clock::now() >= deadline) return;
             mine.outcomes.resize(mine.outcomes.size() + moves.size());
-            RunSample(w, view, moves, settings.seed, i, sample,
+            RunSample(w, view, moves, seed, i, sample,
                       &mine.outcomes[mine.outcomes.size() - moves.size()]);
             mine.samples.push_back(i);
         }

@@ -13,13 +13,24 @@ namespace nibble::strategy {
 
 // How the engine thinks. With `samples` > 0 it is deterministic: the same view,
 // seed and sample count give the same decision on any number of threads. With
-// `samples` = 0 it samples until `budgetMs` have passed (the window's way).
+// `samples` = 0 it samples until `budgetMs` have passed (the arena's way).
 struct EngineSettings {
-    uint64_t seed = 1;
+    uint64_t seed = 1;     // mixed with the view's own number (ViewSeed)
     int samples = 0;       // hidden-card samples, each played out once per move
     double budgetMs = 80;  // used when samples is 0: the window's default
     int threads = 1;       // worker threads, each on games of its own
 };
+
+// The seed the engine samples with: made from the view alone and the
+// settings' seed, never from the deal, so the same view gives the same figures
+// wherever it is seen.
+uint64_t ViewSeed(const PlayerView& view, const EngineSettings& settings);
+
+// The samples the hint, play for me and the review decide with: the same view
+// gives the same move and the same shares in all three. An idle core decides
+// the widest choice (ten moves) within the hint's 150 ms.
+inline constexpr int kAdviceSamples = 200;
+EngineSettings AdviceSettings();
 
 // A move with how it fared over the sampled games.
 struct RatedMove {

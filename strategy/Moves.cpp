@@ -6,17 +6,15 @@
 namespace nibble::strategy {
 
 std::vector<Move> MovesOf(const HumanView& v) {
-    const Board& b = v.table;
     std::vector<Move> moves;
-    const auto fieldShown = [&](int k) { return b.IsVisible(b.picCard[FieldCell(k)]); };
+    const auto fieldShown = [&](int k) { return CellShown(v, FieldCell(k)); };
     switch (v.phase) {
         case PhaseKeepChoice:
             for (int k = 0; k < kKinds; ++k)
-                if (b.IsVisible(b.picCard[k]))
-                    moves.push_back({MoveKind::Keep, static_cast<int16_t>(k)});
+                if (CellShown(v, k)) moves.push_back({MoveKind::Keep, static_cast<int16_t>(k)});
             break;
         case PhaseYourTurn:
-            if (b.IsVisible(b.picPool)) moves.push_back({MoveKind::Draw});
+            if (v.deckPos < kDeckSize) moves.push_back({MoveKind::Draw});
             moves.push_back({MoveKind::TreatMe});
             if (v.deckPos >= kDeckSize - 1)
                 for (int k = 0; k < kKinds; ++k)

@@ -41,23 +41,14 @@ ReviewPlan PlanReview(const GameRecord& record) {
         return plan;
     }
     plan.rests = std::move(replay.rests);
+    plan.views = std::move(replay.views);
     plan.moves = record.moves;
     return plan;
 }
 
-HumanView ViewAtRest(const GameSnapshot& rest) {
-    VirtualHost host;
-    SeededRandom rng(0);
-    Game game(host, rng);
-    game.SetUnwatched(true);
-    // The rests come from a replay that checked every one of them.
-    if (!game.Restore(rest)) return {};
-    return ViewOf(game);
-}
-
-EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t index) {
+EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t /*index*/) {
     EngineSettings engine;
-    engine.seed = settings.seed * 1000003u + index;
+    engine.seed = settings.seed;
     engine.samples = settings.samples;
     engine.threads = settings.threads;
     return engine;
@@ -70,8 +61,7 @@ GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
     g.made = g.best = plan.moves[index];
     const GameSnapshot& rest = plan.rests[index];
     g.phase = rest.state.phase;
-    const HumanView view = ViewAtRest(rest);
-    const Decision d = grader(view, DecisionSettings(settings, index));
+    const Decision d = grader(plan.views[index], DecisionSettings(settings, index));
     g.samples = d.samples;
     if (d.moves.size() < 2) {
         g.band = Band::Forced;

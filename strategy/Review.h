@@ -49,34 +49,36 @@ struct GradedDecision {
     int samples = 0;
 };
 
+// By default the review thinks as the hint and play for me do (AdviceSettings):
+// a move the hint advised is graded as the best, with the hint's shares.
 struct ReviewSettings {
-    int samples = 400;  // sampled worlds a decision, as strong as the hint
-    uint64_t seed = 1;
+    int samples = kAdviceSamples;  // sampled worlds a decision
+    uint64_t seed = AdviceSettings().seed;
     int threads = 1;
 };
 
 // The record replayed, with the human's view at each decision: what a review grades.
 struct ReviewPlan {
     std::vector<GameSnapshot> rests;  // before each move, then the end (RecordReplay's)
+    std::vector<HumanView> views;     // the human's view at each rest, as told then
     std::vector<Move> moves;
     std::string refusal;  // why the record cannot be reviewed; empty when it can
 };
 
 ReviewPlan PlanReview(const GameRecord& record);
 
-// The human's view of the game at a rest, exactly as the hint would have had it then.
-HumanView ViewAtRest(const GameSnapshot& rest);
-
-// How the engine thinks about decision `index` (from 0) of a game: its own
-// worlds, the same whatever order the decisions are thought about in.
+// How the engine thinks about decision `index` (from 0) of a game: as the hint
+// does, the seed mixed with the view's own number inside the engine, so each
+// decision has its own worlds whatever order they are thought about in.
 EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t index);
 
 // What rates the moves open at a rest: the engine's Decide, or a stand-in.
 using Grader = std::function<Decision(const HumanView&, const EngineSettings&)>;
 
-// Grades decision `index` (from 0) of the plan. Deterministic for the plan, the
-// index, the seed and the sample count, on any number of threads; safe to call
-// on any thread, for any decisions at once.
+// Grades decision `index` (from 0) of the plan on the human's view then, as
+// the hint decides. Deterministic for the plan, the index, the seed and the
+// sample count, on any number of threads; safe to call on any thread, for any
+// decisions at once.
 GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
                              const ReviewSettings& settings, const Grader& grader = Decide);
 

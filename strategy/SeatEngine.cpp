@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "game/LaidTable.h"
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
@@ -35,8 +36,10 @@ RandomState SeededState(uint32_t seed) {
 class TriedMove : public SeatPlayer {
 public:
     std::optional<SeatMove> move;
-    void Think(const Game& /*game*/) override {}
-    std::optional<SeatMove> Answer(Game& /*game*/) override { return std::exchange(move, {}); }
+    void Think(const PlayerView& /*view*/) override {}
+    std::optional<SeatMove> Answer(const std::function<void(double)>& /*waitMs*/) override {
+        return std::exchange(move, {});
+    }
 };
 
 // A game of its own, unwatched, on a virtual host nobody clicks.
@@ -48,6 +51,7 @@ struct SeatWorker {
     TriedMove tried;
     SeatWorker() {
         game.SetUnwatched(true);
+        game.SetTablesTold(false);
         game.SetSeatPlayer(&tried);
     }
 };
@@ -130,17 +134,17 @@ SeatDecision DecideSeat(const PlayerView& view, const EngineSettings& settings) 
     // The seat that thinks is the samples' one Strong seat, so that it alone
     // takes the move being tried.
     sample.levels[static_cast<std::size_t>(view.seat)] = Level::Strong;
-    for (const Element& e : view.table.Elements())
-        sample.elements.push_back({e.visible, e.picture, e.left, e.top, e.caption});
+    sample.elements = LaidTable(view);
+    const uint64_t seed = ViewSeed(view, settings);
     std::vector<double> sole(d.moves.size(), 0.0);
     int n = 0;
     for (;; ++n) {
         if (!budgeted && n >= settings.samples) break;
         if (budgeted && n >= kLeastSamples && Clock::now() >= deadline) break;
-        SeededRandom sampleRng(SeedOf(settings.seed, n, 0));
+        SeededRandom sampleRng(SeedOf(seed, n, 0));
         sample.state = SampleHidden(view, sampleRng);
-        sample.random = SeededState(SeedOf(settings.seed, n, 1));
-        const RandomState policyChances = SeededState(SeedOf(settings.seed, n, 2));
+        sample.random = SeededState(SeedOf(seed, n, 1));
+        const RandomState policyChances = SeededState(SeedOf(seed, n, 2));
         for (std::size_t m = 0; m < d.moves.size(); ++m) {
             const Outcome o = PlayOut(w, view.seat, sample, policyChances, d.moves[m]);
             // As the hint weighs them: a shared win a little, the margin less.
@@ -154,18 +158,6 @@ SeatDecision DecideSeat(const PlayerView& view, const EngineSettings& settings) 
     return d;
 }
 
-uint64_t SeatDecisionSeed(uint64_t seed, const Game& game) {
-    const GameState& s = game.State();
-    uint64_t x = Mix(seed ^ Mix(game.Deal().number));
-    // The pick count means something only while a treat phase's choices are
-    // made; elsewhere it still holds the last treat phase's, of this game or of
-    // the one before "Re Start", and a game replayed from its deal would not.
-    const int pick = s.phase == PhaseCpuChoosing ? s.pickCount : 0;
-    for (int part : {int{s.deckPos}, pick, s.currentPlayer, int{s.phase}})
-        x = Mix(x ^ static_cast<uint64_t>(part + 1));
-    return x;
-}
-
 EngineSettings StrongSeatSettings() {
     EngineSettings settings;
     settings.samples = 100;
@@ -173,25 +165,20 @@ EngineSettings StrongSeatSettings() {
     return settings;
 }
 
-void EngineSeats::Think(const Game& game) {
-    EngineSettings settings = settings_;
-    settings.seed = SeatDecisionSeed(settings_.seed, game);
-    PlayerView view = ViewOf(game, game.State().currentPlayer);
+void EngineSeats::Think(const PlayerView& view) {
     if (background_) {
-        later_ = std::async(std::launch::async, [view = std::move(view), settings] {
-            return DecideSeat(view, settings);
-        });
+        later_ = std::async(std::launch::async,
+                            [view, settings = settings_] { return DecideSeat(view, settings); });
         return;
     }
-    ready_ = DecideSeat(view, settings).best;
+    ready_ = DecideSeat(view, settings_).best;
 }
 
-std::optional<SeatMove> EngineSeats::Answer(Game& game) {
+std::optional<SeatMove> EngineSeats::Answer(const std::function<void(double)>& waitMs) {
     if (!later_.valid()) return std::exchange(ready_, {});
     // The table's own pauses have run; a late answer is waited for as the game waits.
     constexpr double kPollMs = 10;
-    while (later_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        game.WaitMs(kPollMs);
+    while (later_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) waitMs(kPollMs);
     return later_.get().best;
 }
 

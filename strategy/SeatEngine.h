@@ -27,16 +27,14 @@ struct SeatDecision {
     std::vector<double> values;  // what the engine maximises, move by move
 };
 
-// Chooses the seat's move from its view only. Each sample of what the seat
+// Chooses the seat's move from its view only, with the view's own seed
+// (ViewSeed): the same view decides the same in any game, so a replayed game
+// plays the same. Each sample of what the seat
 // cannot see (the others' keep cards, the pool's order, the plans and the
 // choices laid face down) is played out by the game itself after every move,
 // with the same sample and chances for each: the other computers by their
 // rules, the human's seat as the hint's playouts play it.
 SeatDecision DecideSeat(const PlayerView& view, const EngineSettings& settings);
-
-// The seed of a seat's decision in a game: the same decision for the same
-// deal, rest and seat, so that a replayed game plays the same.
-uint64_t SeatDecisionSeed(uint64_t seed, const Game& game);
 
 // How a Strong computer thinks at the table: a fixed number of samples, so a
 // game replays to the card, that an idle core plays in a few tens of
@@ -50,8 +48,8 @@ class EngineSeats : public SeatPlayer {
 public:
     explicit EngineSeats(EngineSettings settings, bool background = false)
         : settings_(settings), background_(background) {}
-    void Think(const Game& game) override;
-    std::optional<SeatMove> Answer(Game& game) override;
+    void Think(const PlayerView& view) override;
+    std::optional<SeatMove> Answer(const std::function<void(double)>& waitMs) override;
 
 private:
     EngineSettings settings_;

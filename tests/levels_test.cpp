@@ -14,6 +14,7 @@
 #include "cpu/KeepCard.h"
 #include "game/Game.h"
 #include "game/GameEvents.h"
+#include "game/Snapshot.h"
 #include "host/VirtualHost.h"
 #include "rules/Scoring.h"
 #include "strategy/Engine.h"
@@ -44,14 +45,6 @@ void ExpectSameView(const PlayerView& a, const PlayerView& b) {
     EXPECT_EQ(a.planField, b.planField);
     EXPECT_EQ(a.revealedTarget, b.revealedTarget);
     EXPECT_EQ(a.revealedAction, b.revealedAction);
-    ASSERT_EQ(a.table.Elements().size(), b.table.Elements().size());
-    for (std::size_t i = 0; i < a.table.Elements().size(); ++i) {
-        const Element& x = a.table.Elements()[i];
-        const Element& y = b.table.Elements()[i];
-        EXPECT_TRUE(x.visible == y.visible && x.picture == y.picture && x.caption == y.caption &&
-                    x.left == y.left && x.top == y.top)
-            << x.name;
-    }
 }
 
 // Seat q's keep card becomes a pool card of another kind, its deal changed to match.
@@ -123,30 +116,41 @@ GameState WithHiddenChanged(GameState s, int seat) {
     return s;
 }
 
-// Checks the seat's view, and now and then its decision, against the same
-// game with all it cannot see changed.
+// A game restored from `game` as it stands with all that `seat` cannot see
+// changed: a table of its own, made from what its rest shows that seat.
+struct OtherTable {
+    OtherTable(const Game& from, int seat) : game(host, rng) {
+        GameSnapshot snapshot = from.Snapshot();
+        snapshot.state = WithHiddenChanged(snapshot.state, seat);
+        restored = this->game.Restore(snapshot);
+    }
+    VirtualHost host;
+    SeededRandom rng{0};
+    Game game;
+    bool restored = false;
+};
+
+// Checks each seat's view, its seed and now and then its decision against a
+// game that differs only in what the seat cannot see, each view from its own
+// table; and that changing the hidden cards under a game leaves its views be.
 struct FairnessCheck {
     EngineSettings settings{.seed = 5, .samples = 4, .budgetMs = 0, .threads = 1};
     int checks = 0;
     int decisions = 0;
 
-    void Check(const Game& game, int seat) {
-        const GameState changed = WithHiddenChanged(game.State(), seat);
-        const PlayerView mine = ViewOf(game.State(), game.Screen(), seat);
-        const PlayerView theirs = ViewOf(changed, game.Screen(), seat);
+    void Check(Game& game, int seat, const PlayerView& mine) {
         SCOPED_TRACE("seat " + std::to_string(seat) + " phase " + std::to_string(mine.phase) +
                      " deckPos " + std::to_string(mine.deckPos));
+        const OtherTable other(game, seat);
+        ASSERT_TRUE(other.restored);
+        const PlayerView theirs = ViewOf(other.game, seat);
         ExpectSameView(mine, theirs);
-        const bool deciding = seat != 0 && seat == game.State().currentPlayer;
-        if (deciding) {
-            // The seed a Strong computer thinks with, from the game as the table plays it.
-            VirtualHost host;
-            SeededRandom rng(0);
-            Game twin(host, rng);
-            twin.State() = changed;
-            twin.Screen() = game.Screen();
-            EXPECT_EQ(SeatDecisionSeed(7, game), SeatDecisionSeed(7, twin));
-        }
+        EXPECT_EQ(ViewSeed(mine, settings), ViewSeed(theirs, settings));
+        // The game's own table does not look at the cards either.
+        const GameState kept = game.State();
+        game.State() = WithHiddenChanged(kept, seat);
+        ExpectSameView(mine, ViewOf(game, seat));
+        game.State() = kept;
         if (++checks % 5 != 1) return;
         ++decisions;
         if (seat == 0) {
@@ -156,56 +160,65 @@ struct FairnessCheck {
             ASSERT_EQ(a.moves.size(), b.moves.size());
             for (std::size_t m = 0; m < a.moves.size(); ++m)
                 EXPECT_EQ(a.moves[m].soleWins, b.moves[m].soleWins);
-        } else {
-            // The other game on a table of its own, where the human's keep card
-            // shows face up as that game has it.
-            Board table = game.Screen();
-            for (int k = 0; k < kKinds; ++k)
-                if (changed.keepMark[Cell(0, k)] > 0 && table.IsVisible(table.picRev[0]))
-                    table.SetPicture(table.picRev[0], KindPicture(k));
-            const SeatDecision a = DecideSeat(mine, settings);
-            const SeatDecision b = DecideSeat(ViewOf(changed, table, seat), settings);
-            EXPECT_EQ(a.best, b.best);
-            EXPECT_EQ(a.values, b.values);
+        } else if (mine.phase == PhaseCpuTurn || mine.phase == PhaseCpuChoosing) {
+            // The Strong seat's own way: the seat player, its seed from the view.
+            EngineSeats a(settings);
+            EngineSeats b(settings);
+            a.Think(mine);
+            b.Think(theirs);
+            const auto noWait = [](double) {};
+            EXPECT_EQ(a.Answer(noWait), b.Answer(noWait));
         }
     }
 };
 
-// Plays the Strong seats, checking each seat's fairness when it begins to think.
+// Plays the Strong seats, checking the view each is handed when it begins to think.
 class CheckingSeats : public SeatPlayer {
 public:
     CheckingSeats(FairnessCheck& check, EngineSettings settings)
         : check_(check), seats_(settings) {}
-    void Think(const Game& game) override {
-        check_.Check(game, game.State().currentPlayer);
-        seats_.Think(game);
+    void Watch(Game* game) { game_ = game; }
+    void Think(const PlayerView& view) override {
+        check_.Check(*game_, view.seat, view);
+        EXPECT_EQ(view.seat, game_->State().currentPlayer);
+        seats_.Think(view);
     }
-    std::optional<SeatMove> Answer(Game& game) override { return seats_.Answer(game); }
+    std::optional<SeatMove> Answer(const std::function<void(double)>& waitMs) override {
+        return seats_.Answer(waitMs);
+    }
 
 private:
     FairnessCheck& check_;
     EngineSeats seats_;
+    Game* game_ = nullptr;
 };
 
 TEST(SeatViewTest, EverySeatDecidesOnlyOnWhatItHasSeen) {
     FairnessCheck check;
     CheckingSeats seats(check, check.settings);
-    for (uint32_t seed : {31u, 5u}) {
-        VirtualHost host;
-        SeededRandom rng(seed);
-        Game game(host, rng);
-        game.SetLevels({Level::Classic, Level::Strong, Level::Strong, Level::Strong});
-        game.SetSeatPlayer(&seats);
-        game.Form_Load();
-        game.Click(game.Screen().cmdStart);
-        // Every rest of the game, for every seat; the Strong seats at each of their decisions.
-        while (game.State().phase != PhaseGameOver) {
-            for (int seat = 0; seat < kPlayers; ++seat) check.Check(game, seat);
-            Play(game, FixedMove(game));
+    const std::array<SeatLevels, 3> tables = {
+        kClassicTable, SeatLevels{Level::Classic, Level::Strong, Level::Strong, Level::Strong},
+        SeatLevels{Level::Classic, Level::Gentle, Level::Strong, Level::Gentle}};
+    for (const SeatLevels& levels : tables) {
+        for (uint32_t seed : {31u, 5u, 12u}) {
+            VirtualHost host;
+            SeededRandom rng(seed);
+            Game game(host, rng);
+            seats.Watch(&game);
+            game.SetLevels(levels);
+            game.SetSeatPlayer(&seats);
+            game.Form_Load();
+            game.Click(game.Screen().cmdStart);
+            // Every rest of the game, for every seat; the Strong seats at each of their decisions.
+            while (game.State().phase != PhaseGameOver) {
+                for (int seat = 0; seat < kPlayers; ++seat)
+                    check.Check(game, seat, ViewOf(game, seat));
+                Play(game, FixedMove(game));
+            }
         }
     }
-    EXPECT_GT(check.checks, 100);
-    EXPECT_GT(check.decisions, 20);
+    EXPECT_GT(check.checks, 400);
+    EXPECT_GT(check.decisions, 80);
 }
 
 // Every seat Classic: the same games to the card, whoever is ready to play a Strong seat.

@@ -76,8 +76,6 @@ std::vector<int64_t> AskedOf(const HumanView& v, const EngineSettings& e) {
     add(v.shownScore);
     add(v.revealedTarget);
     add(v.revealedAction);
-    for (const Element& e2 : v.table.Elements())
-        asked.insert(asked.end(), {e2.visible, static_cast<int64_t>(e2.picture)});
     return asked;
 }
 
@@ -110,7 +108,7 @@ TEST(Review, GradesTheMoveMadeAgainstTheGradersBest) {
         StubGrader stub;
         const GradedDecision g = GradeDecision(
             plan, i, ReviewSettings{.samples = 7, .seed = 2, .threads = 1}, std::ref(stub));
-        const std::vector<Move> open = MovesOf(ViewAtRest(plan.rests[i]));
+        const std::vector<Move> open = MovesOf(plan.views[i]);
         ++bands[static_cast<std::size_t>(g.band)];
         EXPECT_EQ(g.made, plan.moves[i]);
         if (open.size() < 2) {
@@ -128,6 +126,16 @@ TEST(Review, GradesTheMoveMadeAgainstTheGradersBest) {
     // The careless player's moves fall in the good band and the worst several times.
     EXPECT_GT(bands[static_cast<std::size_t>(Band::Good)], 2);
     EXPECT_GT(bands[static_cast<std::size_t>(Band::Blunder)], 2);
+}
+
+// The human's view of a game restored at a rest, as its own table tells it.
+HumanView ViewAtRest(const GameSnapshot& rest) {
+    VirtualHost host;
+    SeededRandom rng(0);
+    Game game(host, rng);
+    game.SetUnwatched(true);
+    if (!game.Restore(rest)) return {};
+    return ViewOf(game);
 }
 
 // A hidden card changed at the rest: the pool's order reversed and Com1's keep
@@ -173,6 +181,7 @@ TEST(Review, AGradeReadsNeitherTheFutureNorTheHiddenCards) {
         ReviewPlan hidden = plan;
         hidden.rests[i] = WithHiddenCardsChanged(plan.rests[i]);
         ASSERT_NE(hidden.rests[i], plan.rests[i]);
+        hidden.views[i] = ViewAtRest(hidden.rests[i]);
 
         std::array<StubGrader, 3> stubs;
         const GradedDecision g = GradeDecision(plan, i, settings, std::ref(stubs[0]));
@@ -260,6 +269,68 @@ TEST(Review, TheEngineOnTheSameDealPlaysTheGameTheReviewGradesBest) {
     // Stopped before it starts, it plays nothing.
     const std::atomic<bool> stopped{true};
     EXPECT_TRUE(PlayDealAsEngine(4242, kClassicTable, settings, stopped).record.moves.empty());
+}
+
+// A whole game dealt from `deal` against `levels`, every move the hint's.
+struct HintedGame {
+    GameRecord record;
+    std::vector<Decision> hints;  // the hint at each decision
+};
+HintedGame PlayTheHints(uint32_t deal, const SeatLevels& levels, const EngineSettings& hint) {
+    VirtualHost host;
+    SeededRandom rng(deal);
+    Game game(host, rng);
+    EngineSeats seats(StrongSeatSettings());
+    game.SetUnwatched(true);
+    game.SetLevels(levels);
+    game.SetSeatPlayer(&seats);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    HintedGame played;
+    played.record.deal = deal;
+    played.record.levels = levels;
+    while (game.State().phase != PhaseGameOver) {
+        const Decision d = Decide(ViewOf(game), hint);
+        if (d.moves.empty()) break;
+        Apply(game, d.best);
+        host.TakeMessages();
+        played.record.moves.push_back(d.best);
+        played.hints.push_back(d);
+    }
+    std::array<int16_t, 4> scores{};
+    for (int p = 0; p < kPlayers; ++p) scores[p] = ScoreOf(game.State().cardCount, p);
+    played.record.scores = scores;
+    return played;
+}
+
+// The hint, play for me and the review think alike: a move the hint advised is
+// graded the best, with the hint's own share, at every decision of the game.
+TEST(Review, GradesTheHintsMoveTheBestWithTheHintsShares) {
+    EXPECT_EQ(ReviewSettings{}.samples, AdviceSettings().samples);
+    EXPECT_EQ(ReviewSettings{}.seed, AdviceSettings().seed);
+    EngineSettings hint = AdviceSettings();
+    hint.samples = 12;  // the same agreement at any count, for a short test
+    const ReviewSettings review{.samples = hint.samples, .seed = hint.seed, .threads = 1};
+    for (const auto& [deal, levels] :
+         {std::pair{5u, kClassicTable}, std::pair{31u, SeatLevels{Level::Classic, Level::Strong,
+                                                                  Level::Gentle, Level::Strong}}}) {
+        const HintedGame played = PlayTheHints(deal, levels, hint);
+        const Review graded = ReviewRecord(played.record, review);
+        ASSERT_TRUE(graded.refusal.empty()) << graded.refusal;
+        ASSERT_EQ(graded.decisions.size(), played.hints.size());
+        int compared = 0;
+        for (std::size_t i = 0; i < played.hints.size(); ++i) {
+            const GradedDecision& g = graded.decisions[i];
+            const Decision& h = played.hints[i];
+            if (h.moves.size() < 2) continue;
+            ++compared;
+            EXPECT_EQ(g.best, h.best) << "decision " << g.number;
+            EXPECT_EQ(g.shareBest, h.bestWins) << "decision " << g.number;
+            EXPECT_EQ(g.shareMade, h.bestWins) << "decision " << g.number;
+            EXPECT_EQ(g.lost, 0.0) << "decision " << g.number;
+        }
+        EXPECT_GT(compared, 10) << deal;
+    }
 }
 
 TEST(Review, GradesEveryDecisionTheSameOnAnyNumberOfThreads) {
