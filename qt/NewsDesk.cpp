@@ -18,8 +18,8 @@ namespace nibble {
 
 namespace {
 
-// What a screen reader needs before it starts speaking a message.
-constexpr double kSpeechStartMs = 150;
+// What a screen reader and its voice need before a message starts playing.
+constexpr double kSpeechStartMs = 300;
 // The reader's voice at its default rate (espeak-ng at 170 words a minute, as
 // speech-dispatcher and Orca set it), fitted to the game's own news as that
 // voice says them (tools/speech/measure-speech.sh): what an item takes besides
@@ -32,8 +32,9 @@ constexpr double kJapaneseItemMs = 2300;
 constexpr double kKanaMs = 55;
 constexpr double kKanjiMs = 1180;
 constexpr double kLatinInJapaneseMs = 285;
-// An estimate a little long rather than short: news not yet spoken delays the next.
-constexpr double kMargin = 1.1;
+// An estimate a little long rather than short: news not yet spoken delays the
+// next, and a message played in real time runs some 10 to 20 % over its recording.
+constexpr double kMargin = 1.2;
 
 bool IsKanji(QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; }
 bool IsJapanese(QChar c) { return c.unicode() >= 0x3000; }

@@ -235,7 +235,7 @@ TEST(SpeechBudget, NewsIsHeardInTimeAtTheReadersRate) {
 // The waiting costs little: the player waits for the table (from acting to the
 // next status line) at most 1.5 times as long as with no reader. Not met yet:
 // a computer's call and a treat phase's summary are spoken while the table
-// runs, and the table waits for them (English 2.2 times, Japanese 3.6 times).
+// runs, and the table waits for them (English 2.3 times, Japanese 3.9 times).
 TEST(SpeechBudget, DISABLED_WaitingCostsAtMostHalfAgain) {
     for (const Played& games : PlayBothLanguages()) {
         SCOPED_TRACE(games.language.toStdString());
