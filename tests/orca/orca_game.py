@@ -14,6 +14,7 @@ waited for it. NIBBLE_STAND_IN_READER=1 puts a stand-in that says nothing in
 Orca's place.
 
     orca_game.py GAME AT_SPI_BUS_LAUNCHER OUT
+    orca_game.py --report OUT     (the figures and checks again, from OUT's logs)
 """
 
 import os
@@ -22,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import time
+import unicodedata
 from datetime import datetime, timedelta
 
 import gi
@@ -31,7 +33,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
 
-GAME, LAUNCHER, OUT = sys.argv[1], sys.argv[2], sys.argv[3]
+GAME, LAUNCHER, OUT = (None, None, sys.argv[2]) if sys.argv[1] == "--report" else sys.argv[1:4]
 SEED, PACE = "5", "1"
 STAND_IN = os.environ.get("NIBBLE_STAND_IN_READER") == "1"
 ENGLISH = os.environ.get("LC_ALL", "").startswith("en")
@@ -64,6 +66,8 @@ def fault(message):
 
 def mark(what):
     marks.append((datetime.now(), what))
+    with open(os.path.join(OUT, "marks.txt"), "a", encoding="utf-8") as kept:
+        kept.write("%s\t%s\n" % (marks[-1][0].isoformat(), what))
     print(datetime.now().strftime("%H:%M:%S.%f"), what, flush=True)
 
 
@@ -290,6 +294,12 @@ STATUS = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - EVENT MANAGER: "
 SPEECHD = re.compile(r"^\[\w+ (\w+ +\d+ \d\d:\d\d:\d\d \d+) : (\d+)\] speechd: +(.*)$")
 
 
+def plain(text):
+    """Text as Orca passes it to the voice: full-width letters, digits and signs as
+    their plain forms ("３種類" as "3種類", "：" as ":")."""
+    return unicodedata.normalize("NFKC", text)
+
+
 def read_orca(day):
     """What Orca sent to speech, and when the status line changed, as Orca heard it."""
     sent, shown = [], []
@@ -301,11 +311,11 @@ def read_orca(day):
             m = SPOKEN.match(line)
             if m and m.group(2).strip():
                 at = datetime.combine(day, datetime.strptime(m.group(1), "%H:%M:%S.%f").time())
-                sent.append((at, m.group(2)))
+                sent.append((at, plain(m.group(2))))
             m = STATUS.match(line)
             if m:
                 at = datetime.combine(day, datetime.strptime(m.group(1), "%H:%M:%S.%f").time())
-                shown.append((at, m.group(2)))
+                shown.append((at, plain(m.group(2))))
     return sent, shown
 
 
@@ -326,7 +336,7 @@ def read_speechd():
             what = m.group(3)
             if what.startswith("Command sent to output module: |<speak>"):
                 words = re.sub(r"<[^>]*>", "", what.split("|")[1])
-                current = [at, None, words.strip(), False]
+                current = [at, None, plain(words.strip()), False]
                 spoken.append(current)
             elif current and current[1] is None:
                 if what.startswith("speak_queue playback thread got END from queue"):
@@ -342,6 +352,8 @@ def report():
     sent, shown = read_orca(day)
     spoken = read_speechd()
     keys_at = [t for t, w in marks if w.startswith("keys ")]
+    P = {key: plain(T[key]) for key in ("your_turn", "call", "summary", "ranking")}
+    prompts_said = tuple(plain(p) for p in T["prompts"])
     events = sorted([(t, "sent", w) for t, w in sent] +
                     [(s, "SAID" if full else "CUT ", w) for s, e, w, full in spoken] +
                     [(t, "saw", w) for t, w in marks])
@@ -358,18 +370,18 @@ def report():
     # line's own event, so a message begun up to 1 s before counts.
     turns = []
     for at, name in shown:
-        if name.startswith(T["your_turn"]) and (not turns or (at - turns[-1]).total_seconds() > 0.5):
+        if name.startswith(P["your_turn"]) and (not turns or (at - turns[-1]).total_seconds() > 0.5):
             turns.append(at)
     delays, after_treat = [], []
     for n, at in enumerate(turns):
-        heard = [m for m in spoken if T["your_turn"] in m[2] and (m[0] - at).total_seconds() >= -1.0]
+        heard = [m for m in spoken if P["your_turn"] in m[2] and (m[0] - at).total_seconds() >= -1.0]
         if not heard:
             fault("\"your turn\" at %s never heard" % at.strftime("%H:%M:%S"))
             continue
         delay = (heard[0][0] - at).total_seconds()
         delays.append(delay)
         before = turns[n - 1] if n else start
-        if any(T["summary"] in m[2] and before <= m[0] <= at for m in spoken):
+        if any(P["summary"] in m[2] and before <= m[0] <= at for m in spoken):
             after_treat.append(delay)
     if not delays:
         fault("\"your turn\" was never heard")
@@ -380,15 +392,15 @@ def report():
         if delay > 4.0:
             fault("\"your turn\" heard %.2f s after a treat phase (at most 4 s)" % delay)
     # What must be heard in full.
-    for what, words in (("a computer's call", T["call"]), ("a treat phase's summary", T["summary"]),
-                        ("the end's ranking", T["ranking"])):
+    for what, words in (("a computer's call", P["call"]), ("a treat phase's summary", P["summary"]),
+                        ("the end's ranking", P["ranking"])):
         if not any(words in m[2] and m[3] for m in spoken):
             fault("%s was never heard to its end" % what)
     # No prompt cut or dropped while the player waited for it.
-    prompts = [(t, w) for t, w in sent if any(p in w for p in T["prompts"])]
+    prompts = [(t, w) for t, w in sent if any(p in w for p in prompts_said)]
     cut = dropped = 0
     for t, w in prompts:
-        phrase = next(p for p in T["prompts"] if p in w)
+        phrase = next(p for p in prompts_said if p in w)
         voiced = [m for m in spoken if phrase in m[2] and m[0] >= t - timedelta(seconds=0.5)]
         if not voiced:
             if not key_between(t, datetime.max):
@@ -414,4 +426,13 @@ def report():
     print("\n".join(lines), flush=True)
 
 
-main()
+def report_again():
+    with open(os.path.join(OUT, "marks.txt"), encoding="utf-8") as kept:
+        for line in kept:
+            at, what = line.rstrip("\n").split("\t", 1)
+            marks.append((datetime.fromisoformat(at), what))
+    report()
+    sys.exit(1 if faults else 0)
+
+
+report_again() if GAME is None else main()
