@@ -408,7 +408,7 @@ def report():
                 fault("a prompt was dropped: " + w)
             continue
         s, e, _, full = voiced[0]
-        if not full and not key_between(s, (e or datetime.max) + timedelta(seconds=0.3)):
+        if not full and not key_between(s, e + timedelta(seconds=0.3) if e else datetime.max):
             cut += 1
             fault("a prompt was cut with no key pressed: " + w)
     lines = ["your turn heard after the status line (s): %s" % ", ".join("%.2f" % d for d in delays)]
