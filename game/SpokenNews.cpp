@@ -2,6 +2,7 @@
 #include "game/SpokenNews.h"
 
 #include <type_traits>
+#include <utility>
 
 #include "model/GameState.h"
 
@@ -15,6 +16,12 @@ void Add(std::array<int16_t, 5>& to, const std::array<int16_t, 5>& more) {
 
 }  // namespace
 
+Bulletin SpokenNews::WithRound(Bulletin bulletin) {
+    bulletin.round = std::exchange(round_, {});
+    bulletin.roundSize = std::exchange(roundSize_, 0);
+    return bulletin;
+}
+
 std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
     using What = Bulletin::What;
     return std::visit(
@@ -24,12 +31,13 @@ std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
                           std::is_same_v<F, fact::TitleShown>) {
                 treat_.reset();
                 poolEmpty_ = false;
+                roundSize_ = 0;
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
                 switch (f.phase) {
                     case PhaseKeepChoice:
                         return Bulletin{.what = What::KeepChoice};
                     case PhaseYourTurn:
-                        return Bulletin{.what = What::YourTurn, .poolEmpty = poolEmpty_};
+                        return WithRound({.what = What::YourTurn, .poolEmpty = poolEmpty_});
                     case PhaseFieldSelect:
                         return Bulletin{.what = What::FieldSelect};
                     case PhaseYourChoice:
@@ -40,14 +48,18 @@ std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
             } else if constexpr (std::is_same_v<F, fact::CardTurned>) {
                 if (f.fromPool && f.poolLeft == 0) poolEmpty_ = true;
                 if (!f.fromPool) poolEmpty_ = true;
-                return Bulletin{.what = What::CardTurned,
-                                .player = f.player,
-                                .kind = f.kind,
-                                .fromPool = f.fromPool};
+                // A card the human chose to add is their own action, not news.
+                const bool own = f.player == 0 && !f.fromPool && !f.opening;
+                if (!own && roundSize_ < static_cast<int>(round_.size()))
+                    round_[static_cast<std::size_t>(roundSize_++)] = {
+                        .player = f.player, .kind = f.kind, .opening = f.opening};
             } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
                 treat_ = Bulletin{.what = What::TreatSummary, .player = f.caller};
-                // The human knows their own call; a computer's is news.
-                if (f.caller != 0) return Bulletin{.what = What::TreatCalled, .player = f.caller};
+                // The human knows their own call, and heard the round at their
+                // turn; a computer's call is news, with the round that led to it.
+                if (f.caller != 0)
+                    return WithRound({.what = What::TreatCalled, .player = f.caller});
+                roundSize_ = 0;
             } else if constexpr (std::is_same_v<F, fact::FieldCut>) {
                 if (treat_) Add(treat_->eaten, f.eaten);
             } else if constexpr (std::is_same_v<F, fact::CardsTaken>) {
@@ -70,6 +82,7 @@ std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
                 }
             } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
                 treat_.reset();
+                roundSize_ = 0;
                 return Bulletin{.what = What::GameOver,
                                 .scores = f.scores,
                                 .keepKinds = f.keepKinds,

@@ -9,17 +9,26 @@
 
 namespace nibble {
 
-// What a listener is told unprompted, chosen from the narration: whose turn it
-// is and what they may do, one item for each card a player turns up, a
-// computer's call, a treat phase summed up once it is over, and the end. The
-// rest of the narration (the deal, the choices laid and revealed, each take and
-// snatch, the status lines between) is for the game's log only. Items are plain
-// data; their words are chosen where the player's language is known.
+// A card turned onto the Field since the human last acted: by `player`, or the
+// opening card the keep confirmation turns up (`opening`).
+struct TurnedCard {
+    int player = 0;
+    int16_t kind = 0;
+    bool opening = false;
+    bool operator==(const TurnedCard&) const = default;
+};
+
+// What a listener is told unprompted, chosen from the narration, each item
+// led by what the player acts on: the human's turn (with the round of cards
+// turned since they last acted), a computer's call (with the round before it),
+// the human's choices, a treat phase summed up once it is over, and the end.
+// The rest of the narration (the deal, the choices laid and revealed, each take
+// and snatch, the status lines between) is for the game's log only. Items are
+// plain data; their words are chosen where the player's language is known.
 struct Bulletin {
     enum class What {
         KeepChoice,    // the human chooses the card to keep
         YourTurn,      // the human's turn: draw (or, once the pool is empty, add) or call
-        CardTurned,    // `player` turned `kind` onto the Field (`fromPool` while it lasts)
         TreatCalled,   // a computer (`player`) called "Treat Me!"
         FieldSelect,   // the human called and keeps three Field kinds
         YourChoice,    // the human's Target and Action, `pick` choices made before
@@ -28,8 +37,6 @@ struct Bulletin {
     };
     What what = What::YourTurn;
     int player = 0;
-    int16_t kind = 0;
-    bool fromPool = true;
     int pick = 0;
     bool poolEmpty = false;              // YourTurn: Field kinds are added now
     std::array<int16_t, 5> gained{};     // TreatSummary: cards the human took or snatched
@@ -38,6 +45,9 @@ struct Bulletin {
     std::array<int16_t, 4> scores{};     // TreatSummary, GameOver
     std::array<int16_t, 4> keepKinds{};  // GameOver
     std::array<bool, 4> winners{};       // GameOver
+    // YourTurn, TreatCalled: the cards turned since the human last acted, in turn.
+    std::array<TurnedCard, 4> round{};
+    int roundSize = 0;
     bool operator==(const Bulletin&) const = default;
 };
 
@@ -51,8 +61,13 @@ public:
     bool InTreat() const { return treat_.has_value(); }
 
 private:
+    // The round so far goes with the next item that tells it.
+    Bulletin WithRound(Bulletin bulletin);
+
     std::optional<Bulletin> treat_;  // the summary being gathered
     bool poolEmpty_ = false;
+    std::array<TurnedCard, 4> round_{};
+    int roundSize_ = 0;
 };
 
 }  // namespace nibble

@@ -335,6 +335,18 @@
         <source>%1がTreat Me!を呼びました。</source>
         <translation>%1 calls Treat Me!</translation>
     </message>
+    <message>
+        <source>最初のカード %1</source>
+        <translation>First card %1</translation>
+    </message>
+    <message>
+        <source>あなた %1</source>
+        <translation>You drew %1</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1.</translation>
+    </message>
     <message numerus="yes">
         <source>勝者：%1。</source>
         <translation>

@@ -10,6 +10,7 @@
 #include "qt/GameLog.h"
 #include "qt/LookBack.h"
 #include "qt/NewsWording.h"
+#include "qt/ScreenReaderStatus.h"
 #include "qt/TableAccessible.h"
 #include "qt/TableView.h"
 #include "rules/Scoring.h"
@@ -18,8 +19,26 @@ namespace nibble {
 
 namespace {
 
-// What a screen reader needs before it starts speaking a message.
-constexpr double kSpeechStartMs = 150;
+// What a screen reader and its voice need before a message starts playing.
+constexpr double kSpeechStartMs = 300;
+// The reader's voice at its default rate (espeak-ng at 170 words a minute, as
+// speech-dispatcher and Orca set it), fitted to the game's own news as that
+// voice says them (tools/speech/measure-speech.sh): what an item takes besides
+// its characters, and what each character takes. The Japanese voice reads kana
+// as Japanese but each kanji as a foreign word and Latin letters one by one.
+// The news lies on a status bar, so the reader says no role word before it.
+constexpr double kEnglishItemMs = 0;
+constexpr double kEnglishCharMs = 80;
+constexpr double kJapaneseItemMs = 2300;
+constexpr double kKanaMs = 55;
+constexpr double kKanjiMs = 1180;
+constexpr double kLatinInJapaneseMs = 285;
+// An estimate a little long rather than short: news not yet spoken delays the
+// next, and a message played in real time runs some 10 to 20 % over its recording.
+constexpr double kMargin = 1.2;
+
+bool IsKanji(QChar c) { return c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff; }
+bool IsJapanese(QChar c) { return c.unicode() >= 0x3000; }
 
 template <std::size_t N>
 int FramedIndex(const Board& b, const std::array<ElementId, N>& frames) {
@@ -49,20 +68,37 @@ int FieldKindAt(const Board& b, ElementId id) {
 NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<double()> now)
     : game_(game), table_(table), log_(log), now_(std::move(now)) {
     speaker_ = [this](const QString& text) { SpeakNews(table_, text); };
-    held_ = [this] { return table_.Heard(); };
+    readerRuns_ = [this] {
+        if (!reader_) reader_ = std::make_unique<ScreenReaderStatus>();
+        return reader_->Running();
+    };
+    held_ = [this] { return table_.Heard() && readerRuns_(); };
     connect(&table_, &TableView::Synced, this, &NewsDesk::Flush);
     qApp->installEventFilter(this);
 }
 
 NewsDesk::~NewsDesk() { qApp->removeEventFilter(this); }
 
+double NewsDesk::WordsMs(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), IsJapanese))
+        return kMargin * kEnglishCharMs * static_cast<double>(text.size());
+    double ms = 0;
+    for (const QChar c : text)
+        ms += IsKanji(c) ? kKanjiMs : IsJapanese(c) ? kKanaMs : kLatinInJapaneseMs;
+    return kMargin * ms;
+}
+
 double NewsDesk::SpeakingMs(const QString& text) {
-    double ms = kSpeechStartMs;
-    for (const QChar c : text) {
-        const bool japanese = c.unicode() >= 0x3000;
-        ms += 1000.0 / (japanese ? kJapaneseCharsPerSecond : kEnglishCharsPerSecond);
-    }
-    return ms;
+    const bool japanese = std::any_of(text.begin(), text.end(), IsJapanese);
+    return kSpeechStartMs + kMargin * (japanese ? kJapaneseItemMs : kEnglishItemMs) + WordsMs(text);
+}
+
+void NewsDesk::Count(const QString& words) {
+    // News gathered before the next catching up goes out as one item, with one
+    // role word.
+    const bool opens = pending_.empty() && pendingTexts_.empty();
+    speakingUntil_ =
+        std::max(now_(), speakingUntil_) + (opens ? SpeakingMs(words) : WordsMs(words));
 }
 
 double NewsDesk::HoldMs() const {
@@ -83,16 +119,14 @@ void NewsDesk::Tell(const Fact& fact) {
 }
 
 void NewsDesk::Queue(const Bulletin& bulletin) {
+    Count(Words(bulletin));
     pending_.push_back(bulletin);
-    const double now = now_();
-    speakingUntil_ = std::max(now, speakingUntil_) + SpeakingMs(Words(bulletin));
 }
 
 void NewsDesk::Say(const QString& text) {
     if (text.isEmpty()) return;
+    Count(text);
     pendingTexts_ << text;
-    const double now = now_();
-    speakingUntil_ = std::max(now, speakingUntil_) + SpeakingMs(text);
     QMetaObject::invokeMethod(this, &NewsDesk::Flush, Qt::QueuedConnection);
 }
 
@@ -229,13 +263,15 @@ void NewsDesk::Log(const Fact& fact) {
         fact);
 }
 
+void NewsDesk::Acted() {
+    acted_ = true;
+    speakingUntil_ = std::min(speakingUntil_, now_());
+}
+
 bool NewsDesk::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress)) {
-        // A screen reader stops speaking at a key or a click: nothing is left to wait for.
-        acted_ = true;
-        speakingUntil_ = std::min(speakingUntil_, now_());
-    }
+    if (watched->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
+        Acted();
     return false;
 }
 

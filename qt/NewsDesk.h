@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/Game.h"
@@ -13,15 +14,17 @@
 namespace nibble {
 
 class GameLog;
+class ScreenReaderStatus;
 class TableView;
 
 // The window's ear for the narration: it turns each fact into the status
 // line's words, the log's line and, for what a player needs at once, a short
 // sentence a screen reader speaks. Speech goes out when the table next catches
 // up with the Board, so a choice's defaults are in place when they are named.
-// While a screen reader listens the table waits for the news: HoldMs says how
-// long what was said still takes to speak at the reader's rate, and the game's
-// next wait lasts that much longer.
+// While a screen reader runs the table waits for the news: HoldMs says how
+// long what was said still takes to speak at the reader's default rate, and
+// the game's next wait lasts that much longer. Without a reader the game keeps
+// its own pace.
 class NewsDesk : public QObject, public GameEvents {
 public:
     // `now` is the clock in milliseconds the hold is measured on.
@@ -47,17 +50,24 @@ public:
 
     // How much longer the table should stand for the news to be spoken.
     double HoldMs() const;
-    // Speaking rates (characters a second) of the reader's voice at its default rate.
-    static constexpr double kEnglishCharsPerSecond = 14.0;
-    static constexpr double kJapaneseCharsPerSecond = 7.0;
-    // The time a text takes to speak, with the reader's start-up.
+    // The time one item of news takes to speak at the reader's default rate:
+    // the reader's start-up and the words, at rates measured with the reader's
+    // own voice.
     static double SpeakingMs(const QString& text);
+    // The words alone, said on in an item already begun.
+    static double WordsMs(const QString& text);
+    // The player pressed a key or clicked: a screen reader stops speaking, so
+    // nothing is left to wait for, and what is said next is new.
+    void Acted();
 
     // Where speech goes: the screen reader (the default), or a test.
     using Speaker = std::function<void(const QString&)>;
     void SetSpeaker(Speaker speaker) { speaker_ = std::move(speaker); }
-    // Whether the table waits for the news: by default while a screen reader listens.
+    // Whether the table waits for the news: by default while a screen reader runs
+    // and Qt's bridge to it is on.
     void SetHeld(std::function<bool()> held) { held_ = std::move(held); }
+    // Whether a screen reader runs: by default what the desktop says over AT-SPI.
+    void SetReaderRuns(std::function<bool()> runs) { readerRuns_ = std::move(runs); }
     // The clock the hold is measured on (a virtual one in tests).
     void SetClock(std::function<double()> now) { now_ = std::move(now); }
 
@@ -66,6 +76,8 @@ protected:
 
 private:
     void Flush();
+    // The hold grows by what `words` take to speak.
+    void Count(const QString& words);
     void Log(const Fact& fact);
     void Queue(const Bulletin& bulletin);
     QString Words(const Bulletin& bulletin) const;
@@ -76,6 +88,8 @@ private:
     std::function<double()> now_;
     Speaker speaker_;
     std::function<bool()> held_;
+    std::function<bool()> readerRuns_;
+    std::unique_ptr<ScreenReaderStatus> reader_;  // asked once a bridge is on
     SpokenNews spoken_;
     QString status_;
     std::vector<Bulletin> pending_;  // said at the next catching up

@@ -95,6 +95,26 @@ QString Called(int caller) {
                              .arg(NewsPlayer(caller));
 }
 
+// The round of cards turned, one short entry each: "Com1 チョコレート".
+QStringList RoundEntries(const Bulletin& b) {
+    QStringList entries;
+    for (int i = 0; i < b.roundSize; ++i) {
+        const TurnedCard& card = b.round[static_cast<std::size_t>(i)];
+        const QString kind = KindName(card.kind);
+        if (card.opening)
+            entries << Tr(QT_TRANSLATE_NOOP("News", "最初のカード %1")).arg(kind);
+        else if (card.player == 0)
+            entries << Tr(QT_TRANSLATE_NOOP("News", "あなた %1")).arg(kind);
+        else
+            entries << Tr(QT_TRANSLATE_NOOP("News", "%1 %2")).arg(NewsPlayer(card.player), kind);
+    }
+    return entries;
+}
+
+QString Listed(const QStringList& entries) {
+    return entries.join(Tr(QT_TRANSLATE_NOOP("News", "、")));
+}
+
 QString Winners(const std::array<bool, 4>& winners) {
     QStringList names;
     for (int p = 0; p < kPlayers; ++p)
@@ -346,16 +366,17 @@ QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {
         }
         case What::YourTurn: {
             QString said = StatusLine({.phase = PhaseYourTurn});
+            if (b.roundSize > 0)
+                said += QLatin1Char(' ') +
+                        Tr(QT_TRANSLATE_NOOP("News", "%1。")).arg(Listed(RoundEntries(b)));
             if (b.poolEmpty)
                 said +=
                     QLatin1Char(' ') +
                     Tr(QT_TRANSLATE_NOOP("News", "フィールドに1枚足すか、Treat Me!を呼べます。"));
             return said;
         }
-        case What::CardTurned:
-            return Turned({.player = b.player, .kind = b.kind, .fromPool = b.fromPool});
         case What::TreatCalled:
-            return Called(b.player);
+            return Listed(RoundEntries(b) << Called(b.player));
         case What::FieldSelect:
             return StatusLine({.phase = PhaseFieldSelect});
         case What::YourChoice: {

@@ -117,11 +117,16 @@ private:
     ElementId id_;
 };
 
-// The table's news, read out as it appears: the last children of the table,
-// notifications whose names are the latest news, in turn.
+// The table's news, read out as it appears: notifications whose names are the
+// latest news, in turn, on the news strip (`strip`).
 class NewsAccessible : public TableLeaf {
 public:
-    NewsAccessible(TableView* view, const QString* text) : TableLeaf(view), text_(text) {}
+    NewsAccessible(TableView* view, const QString* text, const QAccessible::Id* strip)
+        : TableLeaf(view), text_(text), strip_(strip) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::accessibleInterface(*strip_);
+    }
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && view_ ? *text_ : QString();
@@ -139,6 +144,42 @@ public:
 
 private:
     const QString* text_;
+    const QAccessible::Id* strip_;
+};
+
+// The news strip, the table's last child: a status bar on the status line that
+// holds the news. A screen reader says a notification on a status bar without
+// its role word ("notification", "通知"), which would open every item of news
+// and, in a Japanese voice, take two seconds.
+template <std::size_t N>
+class NewsStrip : public TableLeaf {
+public:
+    NewsStrip(TableView* view, const std::array<QAccessible::Id, N>* news)
+        : TableLeaf(view), news_(news) {}
+
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= static_cast<int>(N)) return nullptr;
+        return QAccessible::accessibleInterface((*news_)[static_cast<std::size_t>(index)]);
+    }
+    int childCount() const override { return static_cast<int>(N); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (std::size_t i = 0; i < N; ++i)
+            if (child == QAccessible::accessibleInterface((*news_)[i])) return static_cast<int>(i);
+        return -1;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override {
+        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invalid = view_.isNull();
+        return s;
+    }
+
+private:
+    const std::array<QAccessible::Id, N>* news_;
 };
 
 // The table: its children are the elements on show that play a part, title
@@ -148,7 +189,9 @@ public:
     explicit TableAccessible(TableView* view)
         : QAccessibleWidget(view, QAccessible::Client),
           parts_(PartsOf(view->Screen())),
-          news_(NewsLeaves(view, newsTexts_)) {
+          news_(NewsLeaves(view, newsTexts_, &strip_)),
+          strip_(QAccessible::registerAccessibleInterface(
+              new NewsStrip<kNewsLeaves>(view, &news_))) {  // owned by Qt's cache
         notifier_.emplace(this, [view](QAccessibleEvent* event) { view->Announce(event); });
         synced_ = QObject::connect(view, &TableView::Synced, view, [this] {
             // With no screen reader listening, comparing the whole table at every
@@ -164,6 +207,7 @@ public:
         QObject::disconnect(synced_);
         for (const auto& [element, id] : children_) QAccessible::deleteAccessibleInterface(id);
         for (const QAccessible::Id id : news_) QAccessible::deleteAccessibleInterface(id);
+        QAccessible::deleteAccessibleInterface(strip_);
     }
 
     QString text(QAccessible::Text t) const override {
@@ -178,19 +222,17 @@ public:
         if (View()->FocusElement() != kNoElement) s.focused = false;
         return s;
     }
-    int childCount() const override { return static_cast<int>(Shown().size()) + kNewsLeaves; }
+    int childCount() const override { return static_cast<int>(Shown().size()) + 1; }
     QAccessibleInterface* child(int index) const override {
         const std::vector<ElementId> shown = Shown();
-        const int news = index - static_cast<int>(shown.size());
-        if (news >= 0 && news < kNewsLeaves)
-            return QAccessible::accessibleInterface(news_[static_cast<std::size_t>(news)]);
+        if (index == static_cast<int>(shown.size()))
+            return QAccessible::accessibleInterface(strip_);
         if (index < 0 || index >= static_cast<int>(shown.size())) return nullptr;
         return ChildFor(shown[static_cast<std::size_t>(index)]);
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        for (int i = 0; i < kNewsLeaves; ++i)
-            if (child == QAccessible::accessibleInterface(news_[static_cast<std::size_t>(i)]))
-                return static_cast<int>(Shown().size()) + i;
+        if (child == QAccessible::accessibleInterface(strip_))
+            return static_cast<int>(Shown().size());
         const auto* element = dynamic_cast<const ElementAccessible*>(child);
         if (!element) return -1;
         const std::vector<ElementId> shown = Shown();
@@ -276,14 +318,17 @@ private:
     std::optional<AccessibleNotifier> notifier_;
     static constexpr int kNewsLeaves = 4;
     static std::array<QAccessible::Id, kNewsLeaves> NewsLeaves(
-        TableView* view, const std::array<QString, kNewsLeaves>& texts) {
+        TableView* view, const std::array<QString, kNewsLeaves>& texts,
+        const QAccessible::Id* strip) {
         std::array<QAccessible::Id, kNewsLeaves> ids{};
         for (std::size_t i = 0; i < ids.size(); ++i)
-            ids[i] = QAccessible::registerAccessibleInterface(new NewsAccessible(view, &texts[i]));
+            ids[i] = QAccessible::registerAccessibleInterface(
+                new NewsAccessible(view, &texts[i], strip));
         return ids;
     }
     std::array<QString, kNewsLeaves> newsTexts_;
     std::array<QAccessible::Id, kNewsLeaves> news_;
+    QAccessible::Id strip_;
     int latest_ = kNewsLeaves - 1;
     QMetaObject::Connection synced_;
 };

@@ -4,7 +4,10 @@
 # a private D-Bus session, Xvfb and accessibility bus, speech-dispatcher with
 # espeak-ng playing in real time into a PulseAudio null sink. What Orca said
 # and when (its debug log) and what speech-dispatcher spoke (its log) are kept
-# in OUT, with a transcript and the time "your turn" took to be heard.
+# in OUT, with a transcript and the time "your turn" took to be heard; the run
+# fails when what a blind player needs was not heard in time (orca_game.py).
+# NIBBLE_STAND_IN_READER=1 runs a stand-in that
+# says nothing in Orca's place: the run must then fail.
 # Exits 77 (skipped) when a tool is missing.
 #   tests/orca/run-orca-test.sh GAME LOCALE OUT
 set -euo pipefail
@@ -34,8 +37,21 @@ export HOME XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME
 trap 'rm -rf "$HOME" "$XDG_RUNTIME_DIR"' EXIT
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$out/speechd"
 case $locale in en*) language=en ;; *) language=ja ;; esac
+# A Japanese run speaks under a Japanese locale, so that Orca's own words are
+# Japanese too; a locale the system lacks is built for this run (localedef).
+[ "$language" = ja ] && locale=ja_JP.UTF-8
+if ! locale -a 2>/dev/null | grep -qix "$(echo "$locale" | sed 's/UTF-8/utf8/i')"; then
+  mkdir -p "$HOME/locale"
+  if localedef -i "${locale%%.*}" -f UTF-8 "$HOME/locale/$locale" 2>/dev/null; then
+    export LOCPATH=$HOME/locale
+  else
+    skip "the locale $locale is missing and localedef cannot build it (apt-get install locales)"
+  fi
+fi
+echo "locale $locale"
+# Level 5 logs each message's words as it goes to the voice, and its end.
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
-LogLevel 4
+LogLevel 5
 LogDir "$out/speechd"
 AudioOutputMethod "pulse"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"

@@ -50,10 +50,16 @@ TEST_F(TableAccessibleTest, TitleScreenShowsItsButtonsAndNothingOfTheTable) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->text(QAccessible::Name), QStringLiteral("テーブル"));
     auto children = Children();
-    // The artwork, the two buttons, the credit line, and the news, empty so far.
+    // The artwork, the two buttons, the credit line, and the news strip, its
+    // notifications empty so far.
     EXPECT_EQ(children.size(), 5u);
     ASSERT_TRUE(children.count(QString()));
-    EXPECT_EQ(children[QString()]->role(), QAccessible::Notification);
+    QAccessibleInterface* strip = children[QString()];
+    EXPECT_EQ(strip->role(), QAccessible::StatusBar);
+    ASSERT_GT(strip->childCount(), 0);
+    EXPECT_EQ(strip->child(0)->role(), QAccessible::Notification);
+    EXPECT_EQ(strip->child(0)->parent(), strip);
+    EXPECT_EQ(strip->indexOfChild(strip->child(0)), 0);
     QAccessibleInterface* start = children[QStringLiteral("ゲームスタート")];
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->role(), QAccessible::Button);
@@ -417,9 +423,10 @@ TEST_F(TableReaderTest, KeyChoiceIsHeardAsASelection) {
     EXPECT_TRUE(reader_.Stale().isEmpty());
 }
 
-// The news is spoken briefly as it happens: the human's turn, each card a
-// computer turns up, a treat phase summed up once it is over; each reveal,
-// take and snatch stays in the log.
+// The news is spoken briefly, led by what the player acts on: the human's turn
+// opens its item, with the round of cards turned since the human acted after
+// it; a treat phase is summed up once it is over; each card drawn, reveal, take
+// and snatch stays in the log.
 TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpokenBriefly) {
     PlayUntil(PhaseYourChoice);
     PlayUntil(PhaseYourTurn);
@@ -429,12 +436,13 @@ TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpokenBriefly) {
         return std::any_of(spoken.begin(), spoken.end(),
                            [&re](const QString& s) { return re.match(s).hasMatch(); });
     };
-    EXPECT_TRUE(said(QStringLiteral("あなたのターンです。")));
-    EXPECT_TRUE(said(QStringLiteral("Com\\dは.+1枚を引きました。")));
+    EXPECT_TRUE(said(
+        QStringLiteral("^あなたのターンです。 (あなた \\S+、)?Com1 \\S+、Com2 \\S+、Com3 \\S+。")))
+        << spoken.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(said(QStringLiteral("(あなた|Com\\d)のTreat Me!：.*あなたは\\d+点で\\d位。")))
         << spoken.join(QStringLiteral(" | ")).toStdString();
-    for (const char* unsaid : {"のターゲットは", "のアクションは", "から.+を取りました。",
-                               "をうばいました。", "伏せました。"})
+    for (const char* unsaid : {"を引きました。", "のターゲットは", "のアクションは",
+                               "から.+を取りました。", "をうばいました。", "伏せました。"})
         EXPECT_FALSE(said(QString::fromUtf8(unsaid))) << unsaid;
     EXPECT_TRUE(reader_.Stale().isEmpty());
 }
