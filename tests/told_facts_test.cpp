@@ -115,15 +115,10 @@ TEST(LeakTest, NoLineBeforeTheEndCarriesASecretDealNumber) {
         void Tell(const Fact& fact) override {
             if (std::holds_alternative<fact::GameEnded>(fact)) ended = true;
             if (ended) return;
-            heard.push_back(
-                {script::NarrationLine(fact), std::holds_alternative<fact::DealBegun>(fact)});
-            heard.push_back({game_.Screen().Caption(game_.Screen().lblFoot), false});
+            heard.push_back(script::NarrationLine(fact));
+            heard.push_back(game_.Screen().Caption(game_.Screen().lblFoot));
         }
-        struct Line {
-            std::string text;
-            bool deal;
-        };
-        std::vector<Line> heard;
+        std::vector<std::string> heard;
         bool ended = false;
 
     private:
@@ -140,20 +135,11 @@ TEST(LeakTest, NoLineBeforeTheEndCarriesASecretDealNumber) {
     ASSERT_TRUE(lines.ended);
     ASSERT_TRUE(game.Deal().numbered);
     const std::string number = std::to_string(game.Deal().number);
-    bool toldAtTheDeal = false;
-    for (const auto& line : lines.heard) {
-        std::istringstream words(line.text);
-        for (std::string word; words >> word;) {
-            if (word != number) continue;
-            if (line.deal)
-                toldAtTheDeal = true;
-            else
-                ADD_FAILURE() << "the deal number told before the end: " << line.text;
-        }
+    for (const std::string& line : lines.heard) {
+        std::istringstream words(line);
+        for (std::string word; words >> word;)
+            if (word == number) ADD_FAILURE() << "the deal number told before the end: " << line;
     }
-    if (toldAtTheDeal)
-        GTEST_SKIP() << "the deal's first line still names its number; this check passes once "
-                        "the deal tells its fingerprint instead";
 }
 
 }  // namespace
