@@ -14,45 +14,14 @@
 
 #include "qt/AccessibleNotifier.h"
 #include "qt/ElementDescription.h"
+#include "qt/NewsAccessible.h"
+#include "qt/TableLeaf.h"
 #include "qt/TableView.h"
 #include "screen/Twips.h"
 
 namespace nibble {
 
 namespace {
-
-QRect ToPixels(const RectF& twips) {
-    const PixelRect r = WholePixels(twips);
-    return {r.left, r.top, r.width, r.height};
-}
-
-// What the table's children have in common: a leaf of the table, with no
-// object of its own, that lives as long as the table view does.
-class TableLeaf : public QAccessibleInterface {
-public:
-    explicit TableLeaf(TableView* view) : view_(view) {}
-
-    bool isValid() const override { return !view_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(view_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    // An area of the table, in the screen's pixels.
-    QRect OnScreen(const RectF& twips) const {
-        const QRect box = ToPixels(twips);
-        return QRect(view_->mapToGlobal(box.topLeft()), box.size());
-    }
-
-protected:
-    QPointer<TableView> view_;
-};
 
 class TableAccessible;
 
@@ -115,71 +84,6 @@ public:
 private:
     const TableAccessible* table_;
     ElementId id_;
-};
-
-// The table's news, read out as it appears: notifications whose names are the
-// latest news, in turn, on the news strip (`strip`).
-class NewsAccessible : public TableLeaf {
-public:
-    NewsAccessible(TableView* view, const QString* text, const QAccessible::Id* strip)
-        : TableLeaf(view), text_(text), strip_(strip) {}
-
-    QAccessibleInterface* parent() const override {
-        return QAccessible::accessibleInterface(*strip_);
-    }
-
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && view_ ? *text_ : QString();
-    }
-    // It lies on the status strip, where the status line is.
-    QRect rect() const override {
-        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = view_.isNull();
-        return s;
-    }
-
-private:
-    const QString* text_;
-    const QAccessible::Id* strip_;
-};
-
-// The news strip, the table's last child: a status bar on the status line that
-// holds the news. A screen reader says a notification on a status bar without
-// its role word ("notification", "通知"), which would open every item of news
-// and, in a Japanese voice, take two seconds.
-template <std::size_t N>
-class NewsStrip : public TableLeaf {
-public:
-    NewsStrip(TableView* view, const std::array<QAccessible::Id, N>* news)
-        : TableLeaf(view), news_(news) {}
-
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= static_cast<int>(N)) return nullptr;
-        return QAccessible::accessibleInterface((*news_)[static_cast<std::size_t>(index)]);
-    }
-    int childCount() const override { return static_cast<int>(N); }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (std::size_t i = 0; i < N; ++i)
-            if (child == QAccessible::accessibleInterface((*news_)[i])) return static_cast<int>(i);
-        return -1;
-    }
-    QString text(QAccessible::Text) const override { return {}; }
-    QRect rect() const override {
-        return view_ ? OnScreen(view_->Screen().WindowRect(view_->Screen().lblFoot)) : QRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::StatusBar; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        s.invalid = view_.isNull();
-        return s;
-    }
-
-private:
-    const std::array<QAccessible::Id, N>* news_;
 };
 
 // The table: its children are the elements on show that play a part, title

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+// The sentences a screen reader speaks.
+#include <QCoreApplication>
+#include <QStringList>
+#include <algorithm>
+#include <type_traits>
+
+#include "model/GameState.h"
+#include "qt/ElementDescription.h"
+#include "qt/NewsPhrases.h"
+#include "qt/NewsWording.h"
+#include "qt/PlayerTexts.h"
+
+namespace nibble {
+
+using namespace phrases;
+
+QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {
+    using What = Bulletin::What;
+    switch (b.what) {
+        case What::KeepChoice: {
+            QString said = StatusLine({.phase = PhaseKeepChoice});
+            if (defaults.keepKind >= 0)
+                said +=
+                    QLatin1Char(' ') +
+                    Tr(QT_TRANSLATE_NOOP("News", "選択中：%1。")).arg(KindName(defaults.keepKind));
+            return said;
+        }
+        case What::YourTurn: {
+            QString said = StatusLine({.phase = PhaseYourTurn});
+            if (b.roundSize > 0)
+                said += QLatin1Char(' ') +
+                        Tr(QT_TRANSLATE_NOOP("News", "%1。")).arg(Listed(RoundEntries(b)));
+            if (b.poolEmpty)
+                said +=
+                    QLatin1Char(' ') +
+                    Tr(QT_TRANSLATE_NOOP("News", "フィールドに1枚足すか、Treat Me!を呼べます。"));
+            return said;
+        }
+        case What::TreatCalled:
+            return Listed(RoundEntries(b) << Called(b.player));
+        case What::FieldSelect:
+            return StatusLine({.phase = PhaseFieldSelect});
+        case What::YourChoice: {
+            QString said =
+                Tr(QT_TRANSLATE_NOOP("News", "あなたの選択（%1番目）。")).arg(b.pick + 1);
+            if (defaults.target >= 0 && defaults.action >= 0)
+                said += QLatin1Char(' ') +
+                        Tr(QT_TRANSLATE_NOOP("News", "ターゲット：%1、アクション：%2。"))
+                            .arg(KindName(defaults.target), ActionName(defaults.action));
+            return said;
+        }
+        case What::TreatSummary: {
+            QString said =
+                b.player == 0
+                    ? Tr(QT_TRANSLATE_NOOP("News", "あなたのTreat Me!："))
+                    : Tr(QT_TRANSLATE_NOOP("News", "%1のTreat Me!：")).arg(NewsPlayer(b.player));
+            const bool gained = Total(b.gained) > 0, lost = Total(b.lost) > 0;
+            if (gained && lost)
+                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を得て、%2を失いました。"))
+                            .arg(CountedList(b.gained), CountedList(b.lost));
+            else if (gained)
+                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を得ました。"))
+                            .arg(CountedList(b.gained));
+            else if (lost)
+                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を失いました。"))
+                            .arg(CountedList(b.lost));
+            else
+                said += Tr(QT_TRANSLATE_NOOP("News", "あなたの得失はありません。"));
+            if (Total(b.eaten) > 0) said += QLatin1Char(' ') + EatenSentence(b.eaten);
+            return said + QLatin1Char(' ') + OwnStanding(b.scores);
+        }
+        case What::GameOver:
+            return Tr(QT_TRANSLATE_NOOP("News", "ゲーム終了。")) + QLatin1Char(' ') +
+                   Winners(b.winners) + QLatin1Char(' ') + Ranking(b.scores) + QLatin1Char(' ') +
+                   KeepCards(b.keepKinds);
+    }
+    return {};
+}
+
+QString ResumedSentence(const fact::StatusShown& status, const std::array<int16_t, 4>& scores,
+                        int poolLeft) {
+    QString said = Tr(QT_TRANSLATE_NOOP("News", "前回の続きです。")) + QLatin1Char(' ') +
+                   StatusLine(status) + QLatin1Char(' ') + OwnStanding(scores);
+    if (poolLeft > 0)
+        said += QLatin1Char(' ') + Tr(QT_TRANSLATE_N_NOOP("News", "山札は残り%n枚。"), poolLeft);
+    return said;
+}
+
+QString PlayForMeSentence(bool on) {
+    return on ? Tr(QT_TRANSLATE_NOOP("News", "おまかせプレイを始めます。"))
+              : Tr(QT_TRANSLATE_NOOP("News", "おまかせプレイを止めました。"));
+}
+
+QString FrameDroppedSentence(int framed, int dropped) {
+    return Tr(QT_TRANSLATE_NOOP("News", "%1を選択し、%2の選択を外しました。"))
+        .arg(KindName(framed), KindName(dropped));
+}
+
+QString TargetKeptSentence(int kind) {
+    return Tr(QT_TRANSLATE_NOOP("News", "ターゲットは%1のままです。")).arg(KindName(kind));
+}
+
+}  // namespace nibble
