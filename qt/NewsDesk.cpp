@@ -63,6 +63,16 @@ int FieldKindAt(const Board& b, ElementId id) {
     return -1;
 }
 
+// The words alone, without the reader's start-up.
+double WordsMs(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), IsJapanese))
+        return kMargin * kEnglishCharMs * static_cast<double>(text.size());
+    double ms = 0;
+    for (const QChar c : text)
+        ms += IsKanji(c) ? kKanjiMs : IsJapanese(c) ? kKanaMs : kLatinInJapaneseMs;
+    return kMargin * ms;
+}
+
 }  // namespace
 
 NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<double()> now)
@@ -79,26 +89,13 @@ NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<dou
 
 NewsDesk::~NewsDesk() { qApp->removeEventFilter(this); }
 
-double NewsDesk::WordsMs(const QString& text) {
-    if (std::none_of(text.begin(), text.end(), IsJapanese))
-        return kMargin * kEnglishCharMs * static_cast<double>(text.size());
-    double ms = 0;
-    for (const QChar c : text)
-        ms += IsKanji(c) ? kKanjiMs : IsJapanese(c) ? kKanaMs : kLatinInJapaneseMs;
-    return kMargin * ms;
-}
-
 double NewsDesk::SpeakingMs(const QString& text) {
     const bool japanese = std::any_of(text.begin(), text.end(), IsJapanese);
     return kSpeechStartMs + kMargin * (japanese ? kJapaneseItemMs : kEnglishItemMs) + WordsMs(text);
 }
 
-void NewsDesk::Count(const QString& words) {
-    // News gathered before the next catching up goes out as one item, with one
-    // role word.
-    const bool opens = pending_.empty() && pendingTexts_.empty();
-    speakingUntil_ =
-        std::max(now_(), speakingUntil_) + (opens ? SpeakingMs(words) : WordsMs(words));
+void NewsDesk::Count(const QString& item) {
+    speakingUntil_ = std::max(now_(), speakingUntil_) + SpeakingMs(item);
 }
 
 double NewsDesk::HoldMs() const {
@@ -111,6 +108,9 @@ void NewsDesk::Tell(const Fact& fact) {
         status_ = StatusLine(*status);
         table_.ShowStatusLine(status_);
     }
+    if (std::holds_alternative<fact::DealBegun>(fact) ||
+        std::holds_alternative<fact::TitleShown>(fact))
+        heldBack_.clear();
     Log(fact);
     if (const std::optional<Bulletin> bulletin = spoken_.Hear(fact)) Queue(*bulletin);
     // The winner box follows at once and takes the reader's focus: the end is
@@ -119,13 +119,31 @@ void NewsDesk::Tell(const Fact& fact) {
 }
 
 void NewsDesk::Queue(const Bulletin& bulletin) {
-    Count(Words(bulletin));
-    pending_.push_back(bulletin);
+    using What = Bulletin::What;
+    switch (bulletin.what) {
+        case What::TreatCalled:
+        case What::TreatSummary:
+            // Said after the player's next prompt rather than while the table
+            // plays on: the table need not wait for it, and the prompt is heard first.
+            heldBack_.push_back(bulletin);
+            return;
+        case What::GameOver:
+            // The end comes after the last treat phase, in the order they happened.
+            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back(back);
+            pending_.push_back(bulletin);
+            return;
+        case What::KeepChoice:
+        case What::YourTurn:
+        case What::FieldSelect:
+        case What::YourChoice:
+            pending_.push_back(bulletin);
+            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back(back);
+            return;
+    }
 }
 
 void NewsDesk::Say(const QString& text) {
     if (text.isEmpty()) return;
-    Count(text);
     pendingTexts_ << text;
     QMetaObject::invokeMethod(this, &NewsDesk::Flush, Qt::QueuedConnection);
 }
@@ -153,7 +171,9 @@ void NewsDesk::Flush() {
         acted_ = false;
     }
     recent_ += texts;
-    if (speaker_) speaker_(texts.join(QLatin1Char(' ')));
+    const QString item = texts.join(QLatin1Char(' '));
+    Count(item);
+    if (speaker_) speaker_(item);
 }
 
 void NewsDesk::SayAgain() {

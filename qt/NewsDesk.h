@@ -50,12 +50,13 @@ public:
 
     // How much longer the table should stand for the news to be spoken.
     double HoldMs() const;
+    // How far the table may run ahead of the reader: news still being spoken
+    // when the player's turn comes delays its prompt by no more than this.
+    static constexpr double kTableAheadMs = 2000;
     // The time one item of news takes to speak at the reader's default rate:
     // the reader's start-up and the words, at rates measured with the reader's
     // own voice.
     static double SpeakingMs(const QString& text);
-    // The words alone, said on in an item already begun.
-    static double WordsMs(const QString& text);
     // The player pressed a key or clicked: a screen reader stops speaking, so
     // nothing is left to wait for, and what is said next is new.
     void Acted();
@@ -76,8 +77,8 @@ protected:
 
 private:
     void Flush();
-    // The hold grows by what `words` take to speak.
-    void Count(const QString& words);
+    // The hold grows by what `item` takes to speak.
+    void Count(const QString& item);
     void Log(const Fact& fact);
     void Queue(const Bulletin& bulletin);
     QString Words(const Bulletin& bulletin) const;
@@ -92,7 +93,8 @@ private:
     std::unique_ptr<ScreenReaderStatus> reader_;  // asked once a bridge is on
     SpokenNews spoken_;
     QString status_;
-    std::vector<Bulletin> pending_;  // said at the next catching up
+    std::vector<Bulletin> pending_;   // said at the next catching up
+    std::vector<Bulletin> heldBack_;  // said with the next prompt
     QStringList pendingTexts_;
     QStringList recent_;  // said since the player last acted
     bool acted_ = false;

@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
     HeldHost held(host);
     Game game(held, rng);
     Form1 window(game);
-    held.SetHold([&window] { return window.News().HoldMs(); });
+    held.SetHold([&window] { return window.News().HoldMs(); }, NewsDesk::kTableAheadMs);
     window.AddViewMenu();
     host.SetDialogParent(&window);
     Advisor advisor(game, window, [] {});

@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -86,7 +87,31 @@ struct Heard {
 struct Listening {
     std::vector<Heard> heard;  // one for each rest whose news was spoken
     double tableMs = 0;        // the time the player waited for the table
+    double gameMs = 0;         // the whole games, listening included
+    // For each game, when the winner box showed after the reader finished
+    // saying the end (before it: the box cut the end short), and how long the
+    // end took to say.
+    std::vector<std::pair<double, double>> boxAfterEndMs;
     QStringList unmeasured;
+};
+
+// The host beneath the table's hold, noting when a box shows.
+class BoxWatch : public Host {
+public:
+    explicit BoxWatch(VirtualHost& inner) : inner_(inner) {}
+    void WaitMs(double ms) override { inner_.WaitMs(ms); }
+    void ShowInformation(const std::string& title, const std::string& text) override {
+        shownAt = static_cast<double>(inner_.Now());
+        inner_.ShowInformation(title, text);
+    }
+    [[noreturn]] void EndProgram() override {
+        inner_.EndProgram();
+        std::abort();
+    }
+    std::optional<double> shownAt;
+
+private:
+    VirtualHost& inner_;
 };
 
 // Plays seeded whole games in `language` with the fixed policy, the table
@@ -103,14 +128,15 @@ Listening Listen(const Yardstick& yardstick, const QString& language, bool held,
     if (!textsFile.isEmpty()) (void)texts.open(QIODevice::Append | QIODevice::Text);
     for (const uint32_t seed : seeds) {
         VirtualHost host;
-        HeldHost heldHost(host);
+        BoxWatch boxes(host);
+        HeldHost heldHost(boxes);
         SeededRandom rng(seed);
         Game game(heldHost, rng);
         Form1 window(game);
         NewsDesk& news = window.News();
         news.SetClock([&host] { return static_cast<double>(host.Now()); });
         news.SetHeld([held] { return held; });
-        heldHost.SetHold([&news] { return news.HoldMs(); });
+        heldHost.SetHold([&news] { return news.HoldMs(); }, NewsDesk::kTableAheadMs);
         // When the status line first shows the rest the player comes to: the
         // button may rest a moment longer before it takes a press.
         std::optional<double> shown;
@@ -169,6 +195,9 @@ Listening Listen(const Yardstick& yardstick, const QString& language, bool held,
             if (!player.Step()) break;
         }
         host.SetInput(nullptr);
+        result.gameMs += static_cast<double>(host.Now());
+        if (boxes.shownAt && itemStart)
+            result.boxAfterEndMs.emplace_back(*boxes.shownAt - readerFree, readerFree - *itemStart);
     }
     return result;
 }
@@ -228,18 +257,29 @@ TEST(SpeechBudget, NewsIsHeardInTimeAtTheReadersRate) {
                   << " ms, most " << Most(held.heard) << " ms (a table that does not wait: median "
                   << Median(games.unheld.heard) << " ms, most " << Most(games.unheld.heard)
                   << " ms); the player waited for the table " << held.tableMs / 1000
-                  << " s against " << games.unheld.tableMs / 1000 << " s\n";
+                  << " s against " << games.unheld.tableMs / 1000
+                  << " s; whole games listened to the end " << games.held.gameMs / 1000
+                  << " s against " << games.unheld.gameMs / 1000 << " s\n";
     }
 }
 
 // The waiting costs little: the player waits for the table (from acting to the
-// next status line) at most 1.5 times as long as with no reader. Not met yet:
-// a computer's call and a treat phase's summary are spoken while the table
-// runs, and the table waits for them (English 2.3 times, Japanese 3.9 times).
-TEST(SpeechBudget, DISABLED_WaitingCostsAtMostHalfAgain) {
+// next status line) at most 1.5 times as long as with no reader, as the news of
+// the computers' play is said after the player's next prompt rather than held
+// for. Only the winner box waits: it comes once the end has been said, and
+// soon after (the game's estimate allows for speech in real time running some
+// 10 to 20 % over its recording).
+TEST(SpeechBudget, WaitingCostsAtMostHalfAgain) {
     for (const Played& games : PlayBothLanguages()) {
         SCOPED_TRACE(games.language.toStdString());
         EXPECT_LE(games.held.tableMs, 1.5 * games.unheld.tableMs);
+        ASSERT_EQ(games.held.boxAfterEndMs.size(), 3u);
+        for (const auto& [late, endMs] : games.held.boxAfterEndMs) {
+            EXPECT_GE(late, 0) << "the box cut the end short";
+            EXPECT_LE(late, 0.35 * endMs) << "the box waited long after the end was said";
+            std::cout << games.language.toStdString() << ": the end said in " << endMs / 1000
+                      << " s, the box " << late / 1000 << " s after\n";
+        }
     }
 }
 
@@ -255,7 +295,7 @@ double GameMs(bool bridge, bool reader) {
     news.SetClock([&host] { return static_cast<double>(host.Now()); });
     if (bridge) window.Table().SetAnnouncer([](QAccessibleEvent*) {});
     news.SetReaderRuns([reader] { return reader; });
-    heldHost.SetHold([&news] { return news.HoldMs(); });
+    heldHost.SetHold([&news] { return news.HoldMs(); }, NewsDesk::kTableAheadMs);
     FramePump pump(host);
     host.SetInput(&pump);
     game.Form_Load();

@@ -58,13 +58,15 @@ for line in open(sys.argv[1], encoding="utf-8"):
     if line.startswith("#"):
         continue
     language, ms, text = line.rstrip("\n").split("\t")
-    japanese = sum(1 for c in text if ord(c) >= 0x3000)
+    kanji = sum(1 for c in text if 0x4E00 <= ord(c) <= 0x9FFF)
+    kana = sum(1 for c in text if ord(c) >= 0x3000) - kanji
     if language == "en":
         rows["en"].append((1, len(text), float(ms)))
     else:
-        rows["ja"].append((1, japanese, len(text) - japanese, float(ms)))
+        rows["ja"].append((1, kana, kanji, len(text) - kana - kanji, float(ms)))
 item, char = solve(rows["en"])
 print("en: %.0f ms an item, %.1f ms a character" % (item, char))
-item, kana, latin = solve(rows["ja"])
-print("ja: %.0f ms an item, %.1f ms a kana or kanji, %.1f ms a Latin character" % (item, kana, latin))
+item, kana, kanji, latin = solve(rows["ja"])
+print("ja: %.0f ms an item, %.1f ms a kana, %.1f ms a kanji, %.1f ms a Latin character"
+      % (item, kana, kanji, latin))
 FIT
