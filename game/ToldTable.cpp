@@ -113,7 +113,11 @@ PlayerView ToldTable::View() const {
     PlayerView v;
     v.seat = seat_;
     v.phase = phase_;
-    v.currentPlayer = player_;
+    // The status line keeps the last game's player through the keep choice and
+    // the human's first turn; the table shows the human's turn either way, so
+    // the same table gives the same view whatever game came before.
+    const bool humansTurn = phase_ == PhaseKeepChoice || phase_ == PhaseYourTurn;
+    v.currentPlayer = humansTurn ? 0 : player_;
     const bool choosing = phase_ == PhaseYourChoice || phase_ == PhaseCpuChoosing;
     v.pickCount = choosing ? laid_ : 0;
     v.rows = rows_;

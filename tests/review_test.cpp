@@ -426,5 +426,30 @@ TEST(Review, TheArenaWritesRecordsAndReviewsThemLineByLine) {
     std::filesystem::remove_all(dir);
 }
 
+// The arena's engine decides as play for me does: the review of its games at
+// the same samples finds every decision the best, with nothing lost.
+TEST(Review, TheArenasEngineLosesNothingInTheReviewAtItsOwnSamples) {
+    const auto dir = std::filesystem::temp_directory_path() / "nibblewick-arena-engine-test";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    const auto options =
+        arena::ParseArena({"--games", "2", "--seed", "5", "--you", "engine", "--playouts", "8",
+                           "--com2", "strong", "--records", dir.string()},
+                          error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_TRUE(arena::RunArena(*options).recordsFault.empty());
+    for (const char* name : {"game-00001.txt", "game-00002.txt"}) {
+        std::stringstream text;
+        text << std::ifstream(dir / name).rdbuf();
+        const RecordReading read = ReadRecordLine(text.str());
+        ASSERT_TRUE(read.record) << read.refusal;
+        const Review review = ReviewRecord(*read.record, ReviewSettings{.samples = 8});
+        ASSERT_TRUE(review.refusal.empty()) << review.refusal;
+        ASSERT_GT(review.decisions.size(), 10u);
+        EXPECT_EQ(LostTotal(review.decisions), 0.0) << name;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace nibble::strategy

@@ -175,9 +175,15 @@ ArenaResult RunArena(const ArenaOptions& o) {
                 continue;
             }
             const auto start = std::chrono::steady_clock::now();
+            // With a fixed number of samples the engine decides as play for me
+            // does, its seed made from the view alone, so that the review of the
+            // game at the same samples finds every decision its best. A time
+            // budget gives each decision a seed of its own.
             strategy::EngineSettings settings = o.engine;
-            settings.seed = (static_cast<uint64_t>(o.seed) << 40) ^
-                            (static_cast<uint64_t>(g) << 16) ^ static_cast<uint64_t>(decision++);
+            if (settings.samples <= 0)
+                settings.seed = (static_cast<uint64_t>(o.seed) << 40) ^
+                                (static_cast<uint64_t>(g) << 16) ^ static_cast<uint64_t>(decision);
+            ++decision;
             const strategy::Decision d = strategy::Decide(strategy::ViewOf(game), settings);
             result.decisionMs.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

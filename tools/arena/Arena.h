@@ -16,13 +16,22 @@ namespace nibble::arena {
 // seats equal players and shows what the seat order alone does).
 enum class YouPlayer { Engine, Fixed, Classic };
 
+// Play for me's settings on one thread.
+inline strategy::EngineSettings ArenaEngine() {
+    strategy::EngineSettings settings = strategy::AdviceSettings();
+    settings.threads = 1;
+    return settings;
+}
+
 struct ArenaOptions {
     int games = 100;
     uint32_t seed = 1;
     YouPlayer you = YouPlayer::Engine;
-    strategy::EngineSettings engine;  // every seat the engine plays
-    SeatLevels levels{};              // the computers' levels, Classic by default
-    int progressEvery = 0;            // games between progress lines on stderr, 0 for none
+    // Every seat the engine plays. By default the human's seat decides as play
+    // for me does: the hint's samples and seed, on one thread.
+    strategy::EngineSettings engine = ArenaEngine();
+    SeatLevels levels{};    // the computers' levels, Classic by default
+    int progressEvery = 0;  // games between progress lines on stderr, 0 for none
     // Each game's record line goes to a file of its own in this folder, made with
     // its parents when it is not there; each game is then dealt from a number of
     // its own (DealOfArenaGame), so it has a record.
