@@ -4,8 +4,11 @@
 // game clicked through the Board, once unwatched as the engine's playouts run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
 #include <vector>
 
 #include "game/Game.h"
@@ -151,6 +154,42 @@ void BM_EnginePlayouts(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(playouts), benchmark::Counter::kIsRate);
 }
 
+// The hint's own thinking (the samples the hint, play for me and the review
+// decide with) at every rest of a few seeded games, one decision at a time:
+// the median, the slowest tenth and the slowest, in milliseconds, on one
+// thread (`threads` 1) and on as many as the hint takes.
+void BM_HintDecisions(benchmark::State& state) {
+    nibble::VirtualHost host;
+    nibble::SeededRandom rng(77);
+    nibble::Game game(host, rng);
+    game.SetUnwatched(true);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    std::vector<nibble::strategy::HumanView> rests;
+    while (rests.size() < 120) {
+        if (game.State().phase == nibble::PhaseGameOver) game.Click(game.Screen().cmdOk);
+        rests.push_back(nibble::strategy::ViewOf(game));
+        nibble::strategy::Play(game, nibble::strategy::FixedMove(game));
+    }
+    nibble::strategy::EngineSettings settings = nibble::strategy::AdviceSettings();
+    if (state.range(0) == 1) settings.threads = 1;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (const auto& view : rests) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(nibble::strategy::Decide(view, settings));
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["threads"] = settings.threads;
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+    state.counters["worst_ms"] = ms.back();
+}
+
 // Google Benchmark's table, without colours, keeping the figure for the closing line.
 class Reporter : public benchmark::ConsoleReporter {
 public:
@@ -180,6 +219,7 @@ BENCHMARK(BM_FirstThousandGames)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_WholeGamesUnwatched)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_FirstThousandGamesUnwatched)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_EnginePlayouts)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_HintDecisions)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);

@@ -87,6 +87,9 @@ uint64_t ViewSeed(const PlayerView& view, const EngineSettings& settings) {
 EngineSettings AdviceSettings() {
     EngineSettings settings;
     settings.samples = kAdviceSamples;
+    // The player waits for the hint: every core helps, and the figures stay
+    // the same on any number of threads.
+    settings.threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
     return settings;
 }
 

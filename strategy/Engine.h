@@ -27,8 +27,8 @@ struct EngineSettings {
 uint64_t ViewSeed(const PlayerView& view, const EngineSettings& settings);
 
 // The samples the hint, play for me and the review decide with: the same view
-// gives the same move and the same shares in all three. An idle core decides
-// the widest choice (ten moves) within the hint's 150 ms.
+// gives the same move and the same shares in all three, on up to four threads.
+// One idle core decides the widest choice (ten moves) within the hint's 150 ms.
 inline constexpr int kAdviceSamples = 200;
 EngineSettings AdviceSettings();
 

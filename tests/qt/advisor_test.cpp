@@ -221,14 +221,14 @@ TEST_F(AdvisorTest, PlayForMeStopsOnAKeyOrAClick) {
     }
 }
 
-// The window's own budget: the hint shows soon after the key, the engine
-// thinking on its worker while the window goes on.
-class AdvisorAtWindowBudget : public AdvisorTest {
+// The window's own settings: the hint shows soon after the key, the engine
+// thinking on its workers while the window goes on.
+class AdvisorAsTheWindowThinks : public AdvisorTest {
 protected:
-    AdvisorAtWindowBudget() : AdvisorTest(strategy::EngineSettings{}) {}
+    AdvisorAsTheWindowThinks() : AdvisorTest(strategy::AdviceSettings()) {}
 };
 
-TEST_F(AdvisorAtWindowBudget, HintShowsSoonAfterTheKey) {
+TEST_F(AdvisorAsTheWindowThinks, HintShowsSoonAfterTheKey) {
     PlayUntil(PhaseYourChoice);  // the most moves to weigh: every Target with both Actions
     QSignalSpy shown(&advisor_, &Advisor::HintShown);
     QElapsedTimer clock;
