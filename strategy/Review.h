@@ -26,13 +26,14 @@ enum class Band : uint8_t {
 const char* BandName(Band band);
 
 // Where the bands start, in sole-win share lost, set from the engine's own
-// noise at 400 samples: the engine's choice graded with another seed lost 0.035
-// or less in 95 of 100 decisions and never more than 0.092 (199 decisions of six
-// games). Below kInaccuracyFrom a loss is within the grader's own doubt; from
-// kMistakeFrom it is beyond any the noise made.
-inline constexpr double kInaccuracyFrom = 0.04;
-inline constexpr double kMistakeFrom = 0.10;
-inline constexpr double kBlunderFrom = 0.20;
+// noise at the hint's 200 samples: the engine's choice graded with another seed
+// lost 0.055 or less in 95 of 100 decisions and never more than 0.135 (199
+// decisions of six games). Below kInaccuracyFrom a loss is within the grader's
+// own doubt; from kMistakeFrom it is beyond any the noise made; a blunder costs
+// twice a mistake.
+inline constexpr double kInaccuracyFrom = 0.06;
+inline constexpr double kMistakeFrom = 0.14;
+inline constexpr double kBlunderFrom = 0.28;
 
 Band BandOf(double lost);
 

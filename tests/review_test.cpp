@@ -80,7 +80,7 @@ std::vector<int64_t> AskedOf(const HumanView& v, const EngineSettings& e) {
 }
 
 // A grader that rates the moves open at the rest in the engine's order, each
-// 0.07 of sole wins below the one before, and notes what it was asked.
+// 0.10 of sole wins below the one before, and notes what it was asked.
 struct StubGrader {
     std::vector<int64_t> asked;
     Decision operator()(const HumanView& view, const EngineSettings& settings) {
@@ -89,14 +89,14 @@ struct StubGrader {
         d.samples = settings.samples;
         const std::vector<Move> open = MovesOf(view);
         for (std::size_t i = 0; i < open.size(); ++i)
-            d.moves.push_back({.move = open[i], .soleWins = 0.9 - 0.07 * static_cast<double>(i)});
+            d.moves.push_back({.move = open[i], .soleWins = 0.9 - 0.10 * static_cast<double>(i)});
         if (!d.moves.empty()) d.best = d.moves.front().move;
         return d;
     }
 };
 
 // The grade of a move is its place among the moves the grader rated: the best
-// is good, each place below it loses 0.07 of sole wins, and only a rest with a
+// is good, each place below it loses 0.10 of sole wins, and only a rest with a
 // single open move is forced.
 TEST(Review, GradesTheMoveMadeAgainstTheGradersBest) {
     const GameRecord record = CarelessGame(11);
@@ -119,7 +119,7 @@ TEST(Review, GradesTheMoveMadeAgainstTheGradersBest) {
         ASSERT_LT(place, open.size()) << i;
         EXPECT_EQ(g.best, open.front()) << i;
         EXPECT_DOUBLE_EQ(g.shareBest, 0.9);
-        EXPECT_NEAR(g.lost, 0.07 * static_cast<double>(place), 1e-12) << i;
+        EXPECT_NEAR(g.lost, 0.10 * static_cast<double>(place), 1e-12) << i;
         EXPECT_EQ(g.band, byPlace[std::min<std::size_t>(place, 3)]) << i << " place " << place;
         EXPECT_EQ(g.samples, 7);
     }
