@@ -129,15 +129,14 @@ void NewsDesk::Queue(const Bulletin& bulletin) {
             return;
         case What::GameOver:
             // The end comes after the last treat phase, in the order they happened.
-            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back(back);
-            pending_.push_back(bulletin);
+            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back({back, {}});
+            pending_.push_back({bulletin, {}});
             return;
         case What::KeepChoice:
         case What::YourTurn:
         case What::FieldSelect:
         case What::YourChoice:
-            pending_.push_back(bulletin);
-            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back(back);
+            pending_.push_back({bulletin, std::exchange(heldBack_, {})});
             return;
     }
 }
@@ -148,7 +147,7 @@ void NewsDesk::Say(const QString& text) {
     QMetaObject::invokeMethod(this, &NewsDesk::Flush, Qt::QueuedConnection);
 }
 
-QString NewsDesk::Words(const Bulletin& bulletin) const {
+QString NewsDesk::Words(const Bulletin& bulletin, const QString& afterPrompt) const {
     const Board& b = game_.Screen();
     ChoiceDefaults defaults;
     if (bulletin.what == Bulletin::What::KeepChoice)
@@ -157,13 +156,17 @@ QString NewsDesk::Words(const Bulletin& bulletin) const {
         defaults.target = FramedIndex(b, b.imgFieldSelect);
         defaults.action = FramedIndex(b, b.imgActionSelect);
     }
-    return Spoken(bulletin, defaults);
+    return Spoken(bulletin, defaults, afterPrompt);
 }
 
 void NewsDesk::Flush() {
     QStringList texts = std::exchange(pendingTexts_, {});
     texts += table_.TakeTold();
-    for (const Bulletin& bulletin : pending_) texts << Words(bulletin);
+    for (const Item& item : pending_) {
+        QStringList after;
+        for (const Bulletin& back : item.after) after << Words(back);
+        texts << Words(item.bulletin, after.join(QLatin1Char(' ')));
+    }
     pending_.clear();
     if (texts.isEmpty()) return;
     if (acted_) {

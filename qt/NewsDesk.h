@@ -81,7 +81,12 @@ private:
     void Count(const QString& item);
     void Log(const Fact& fact);
     void Queue(const Bulletin& bulletin);
-    QString Words(const Bulletin& bulletin) const;
+    // A bulletin with what waited for it, said after its prompt.
+    struct Item {
+        Bulletin bulletin;
+        std::vector<Bulletin> after;
+    };
+    QString Words(const Bulletin& bulletin, const QString& afterPrompt = {}) const;
 
     Game& game_;
     TableView& table_;
@@ -93,7 +98,7 @@ private:
     std::unique_ptr<ScreenReaderStatus> reader_;  // asked once a bridge is on
     SpokenNews spoken_;
     QString status_;
-    std::vector<Bulletin> pending_;   // said at the next catching up
+    std::vector<Item> pending_;       // said at the next catching up
     std::vector<Bulletin> heldBack_;  // said with the next prompt
     QStringList pendingTexts_;
     QStringList recent_;  // said since the player last acted

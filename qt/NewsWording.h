@@ -50,8 +50,11 @@ struct ChoiceDefaults {
     int action = -1;    // the framed Action
 };
 
-// The sentence a screen reader speaks for a bulletin.
-QString Spoken(const Bulletin& bulletin, const ChoiceDefaults& defaults = {});
+// The sentence a screen reader speaks for a bulletin. `afterPrompt`, news
+// that waited for the player's prompt, follows the prompt's own words and goes
+// before the round of cards turned since, which came after it.
+QString Spoken(const Bulletin& bulletin, const ChoiceDefaults& defaults = {},
+               const QString& afterPrompt = {});
 
 // Where a resumed game stands: the status line, the human's score and place,
 // and what is left in the pool.

@@ -15,7 +15,37 @@ namespace nibble {
 
 using namespace phrases;
 
-QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {
+namespace {
+
+QString Then(const QString& said, const QString& more) {
+    return more.isEmpty() ? said : said + QLatin1Char(' ') + more;
+}
+
+// The human's turn: its prompt, what waited for it, then the round of cards
+// turned since the human last acted.
+QString YourTurnSaid(const Bulletin& b, const QString& afterPrompt) {
+    QString said = Then(StatusLine({.phase = PhaseYourTurn}), afterPrompt);
+    if (b.roundSize > 0)
+        said +=
+            QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("News", "%1。")).arg(Listed(RoundEntries(b)));
+    if (b.poolEmpty)
+        said += QLatin1Char(' ') +
+                Tr(QT_TRANSLATE_NOOP("News", "フィールドに1枚足すか、Treat Me!を呼べます。"));
+    return said;
+}
+
+QString Said(const Bulletin& b, const ChoiceDefaults& defaults);
+
+}  // namespace
+
+QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults, const QString& afterPrompt) {
+    if (b.what == Bulletin::What::YourTurn) return YourTurnSaid(b, afterPrompt);
+    return Then(Said(b, defaults), afterPrompt);
+}
+
+namespace {
+
+QString Said(const Bulletin& b, const ChoiceDefaults& defaults) {
     using What = Bulletin::What;
     switch (b.what) {
         case What::KeepChoice: {
@@ -26,17 +56,8 @@ QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {
                     Tr(QT_TRANSLATE_NOOP("News", "選択中：%1。")).arg(KindName(defaults.keepKind));
             return said;
         }
-        case What::YourTurn: {
-            QString said = StatusLine({.phase = PhaseYourTurn});
-            if (b.roundSize > 0)
-                said += QLatin1Char(' ') +
-                        Tr(QT_TRANSLATE_NOOP("News", "%1。")).arg(Listed(RoundEntries(b)));
-            if (b.poolEmpty)
-                said +=
-                    QLatin1Char(' ') +
-                    Tr(QT_TRANSLATE_NOOP("News", "フィールドに1枚足すか、Treat Me!を呼べます。"));
-            return said;
-        }
+        case What::YourTurn:
+            return YourTurnSaid(b, {});
         case What::TreatCalled:
             return Listed(RoundEntries(b) << Called(b.player));
         case What::FieldSelect:
@@ -77,6 +98,8 @@ QString Spoken(const Bulletin& b, const ChoiceDefaults& defaults) {
     }
     return {};
 }
+
+}  // namespace
 
 QString ResumedSentence(const fact::StatusShown& status, const std::array<int16_t, 4>& scores,
                         int poolLeft) {
