@@ -129,6 +129,10 @@
         <translation>Leave this game for the title screen?</translation>
     </message>
     <message>
+        <source>このゲームをやめて、練習のゲームを始めますか？</source>
+        <translation>Leave this game for a practice game?</translation>
+    </message>
+    <message>
         <source>やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。</source>
         <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
     </message>
@@ -1124,6 +1128,22 @@
     <message>
         <source>ふり返り(&amp;R)…</source>
         <translation>&amp;Review This Game…</translation>
+    </message>
+    <message>
+        <source>ふり返り</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>ふり返るゲームがまだありません。最後まで遊んだゲームをふり返れます。</source>
+        <translation>There is no game to review yet. A game played to its end can be reviewed.</translation>
+    </message>
+    <message>
+        <source>同じ配りでもう一度</source>
+        <translation>The Same Deal Again</translation>
+    </message>
+    <message>
+        <source>もう一度配るゲームがまだありません。</source>
+        <translation>There is no game to deal again yet.</translation>
     </message>
     <message>
         <source>最近のゲームをふり返る(&amp;G)…</source>

@@ -126,14 +126,22 @@ void Form1::ShowLog(bool shown) {
 }
 
 bool Form1::TitleAgreed() {
+    return LeaveAgreed(
+        QCoreApplication::translate("Form1", "このゲームをやめて、タイトルに戻りますか？"));
+}
+
+bool Form1::PracticeAgreed() {
+    return LeaveAgreed(
+        QCoreApplication::translate("Form1", "このゲームをやめて、練習のゲームを始めますか？"));
+}
+
+bool Form1::LeaveAgreed(const QString& question) {
     const Board& b = game_.Screen();
     const int16_t phase = game_.State().phase;
     // Nothing is lost on the title itself or once the game has ended.
     if (b.IsVisible(b.picTitle) || phase == PhaseIdle || phase == PhaseGameOver) return true;
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Nibblewick"),
-        QCoreApplication::translate("Form1", "このゲームをやめて、タイトルに戻りますか？"),
-        QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Nibblewick"), question,
+                    QMessageBox::Yes | QMessageBox::No, this);
     box.setInformativeText(QCoreApplication::translate(
         "Form1", "やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。"));
     box.setDefaultButton(QMessageBox::No);

@@ -26,6 +26,9 @@ public:
     // The menu of the log and the news again (the keys L and N work without it),
     // after the game's own menu.
     void AddViewMenu();
+    // A practice game would replace the game under way: the player is asked
+    // first, as for the title; true at once when no game is under way.
+    bool PracticeAgreed();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,6 +37,8 @@ protected:
 private:
     // "タイトル" during a game asks first: the game left cannot be taken up again.
     bool TitleAgreed();
+    // Asks `question` about leaving the game under way, if one is.
+    bool LeaveAgreed(const QString& question);
 
     Game& game_;
     TableView table_;  // the central widget; a member, so the window never deletes it

@@ -49,12 +49,21 @@ void LookBack::AddMenu(QMenu* before) {
         window_.menuBar()->addMenu(menu);
     menu->addAction(Tr("番号で配る(&N)…"), this, [this] { AskDealNumber(); });
     menu->addAction(Tr("同じ配りでもう一度(&A)"), this, [this] {
-        if (const auto record = records_.Latest()) DealNumber(record->deal);
+        if (const auto record = records_.Latest())
+            DealNumber(record->deal);
+        else
+            QMessageBox::information(&window_, Tr("同じ配りでもう一度"),
+                                     Tr("もう一度配るゲームがまだありません。"));
     });
     menu->addAction(Tr("今日の配り(&T)"), this, [this] { DealNumber(TodaysDeal()); });
     menu->addSeparator();
     QAction* review = menu->addAction(Tr("ふり返り(&R)…"), this, [this] {
-        if (const auto record = Told()) Review(*record);
+        if (const auto record = Told())
+            Review(*record);
+        else
+            QMessageBox::information(
+                &window_, Tr("ふり返り"),
+                Tr("ふり返るゲームがまだありません。最後まで遊んだゲームをふり返れます。"));
     });
     review->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     menu->addAction(Tr("最近のゲームをふり返る(&G)…"), this, [this] { ChooseKeptGame(); });
@@ -69,7 +78,7 @@ uint32_t LookBack::TodaysDeal() {
 }
 
 void LookBack::DealNumber(uint32_t number) {
-    if (!game_.ChooseNextDeal(number)) return;
+    if (!window_.PracticeAgreed() || !game_.ChooseNextDeal(number)) return;
     records_.NextIsPractice();
     // As if the player chose the title and started a game from it.
     game_.Menu_Click(0);
@@ -144,6 +153,7 @@ void LookBack::Refuse(const std::string& refusal) {
 void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
     const RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
     if (!replay.refusal.empty() || moves >= replay.rests.size()) return;
+    if (!window_.PracticeAgreed()) return;
     // The game on the table is left, and a new one starts at that rest, as a
     // resumed game does.
     game_.Menu_Click(0);

@@ -5,10 +5,15 @@
 #include <QClipboard>
 #include <QDate>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "host/VirtualHost.h"
 #include "model/Random.h"
@@ -121,6 +126,78 @@ TEST(LookBack, RetryStartsAPracticeGameAtTheRestChosen) {
     EXPECT_TRUE(t.desktop.Statistics().Data().current.practice);
     ASSERT_TRUE(t.back.Records().Current());
     EXPECT_EQ(t.back.Records().Current()->moves.size(), 5u);
+}
+
+// Answers the next question box with `button`, noting that it was asked.
+void AnswerNextBox(QMessageBox::StandardButton button, bool& asked) {
+    asked = false;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, button, &asked] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            asked = true;
+            box->button(button)->click();
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+    });
+    timer->start(5);
+}
+
+QAction* MenuAction(Form1& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>())
+        if (action->text() == text) return action;
+    ADD_FAILURE() << "no menu item " << text.toStdString();
+    static QAction none;
+    return &none;
+}
+
+// Every practice game that would replace a game under way asks first: "No"
+// leaves the game as it stood, "Yes" starts the practice game.
+TEST(LookBack, PracticeAsksBeforeLeavingAGameUnderWay) {
+    using Practice = std::function<void(PracticeTable&, const GameRecord&)>;
+    const std::vector<std::pair<const char*, Practice>> practices = {
+        {"a deal by number", [](PracticeTable& t, const GameRecord&) { t.back.DealNumber(4242); }},
+        {"the same deal again",
+         [](PracticeTable& t, const GameRecord&) {
+             MenuAction(t.window, QStringLiteral("同じ配りでもう一度(&A)"))->trigger();
+         }},
+        {"today's deal",
+         [](PracticeTable& t, const GameRecord&) {
+             MenuAction(t.window, QStringLiteral("今日の配り(&T)"))->trigger();
+         }},
+        {"a retry from the review",
+         [](PracticeTable& t, const GameRecord& record) { t.back.RetryAt(record, 3); }},
+    };
+    for (const auto& [name, practice] : practices) {
+        SCOPED_TRACE(name);
+        QTemporaryDir dir;
+        PracticeTable t(dir.path());
+        t.game.Click(t.game.Screen().cmdStart);
+        t.PlayToEnd();
+        const GameRecord record = t.back.Records().Data().games.back().record;
+        t.game.Click(t.game.Screen().cmdOk);  // "Re Start": a game under way
+        Autoplayer player(t.game);
+        for (int step = 0; step < 4; ++step) player.Step();
+        const GameSnapshot underWay = t.game.Snapshot();
+        const int practiced = t.desktop.Statistics().Data().practice.started;
+
+        bool asked = false;
+        AnswerNextBox(QMessageBox::No, asked);
+        practice(t, record);
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(t.game.Snapshot() == underWay);
+        EXPECT_EQ(t.desktop.Statistics().Data().practice.started, practiced);
+        EXPECT_FALSE(t.desktop.Statistics().Data().current.practice);
+
+        AnswerNextBox(QMessageBox::Yes, asked);
+        practice(t, record);
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(t.game.Snapshot() == underWay);
+        EXPECT_TRUE(t.desktop.Statistics().Data().current.practice);
+    }
 }
 
 TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
