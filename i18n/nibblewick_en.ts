@@ -129,6 +129,10 @@
         <translation>Leave this game for the title screen?</translation>
     </message>
     <message>
+        <source>全員の得点を聞く(&amp;S)</source>
+        <translation>Hear Everyone&apos;s &amp;Scores</translation>
+    </message>
+    <message>
         <source>このゲームをやめて、練習のゲームを始めますか？</source>
         <translation>Leave this game for a practice game?</translation>
     </message>

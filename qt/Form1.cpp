@@ -85,7 +85,10 @@ Form1::Form1(Game& game, QWidget* parent)
         new QAction(QCoreApplication::translate("Form1", "最新のニュースをもう一度(&N)"), this);
     againAction_->setShortcut(QKeySequence(Qt::Key_N));
     connect(againAction_, &QAction::triggered, this, [this] { news_.SayAgain(); });
-    addActions({logAction_, againAction_});
+    scoresAction_ = new QAction(QCoreApplication::translate("Form1", "全員の得点を聞く(&S)"), this);
+    scoresAction_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_N));
+    connect(scoresAction_, &QAction::triggered, this, [this] { news_.SayScores(); });
+    addActions({logAction_, againAction_, scoresAction_});
     addDockWidget(Qt::RightDockWidgetArea, &log_);
     log_.hide();
     logAction_->setChecked(QSettings().value(QStringLiteral("log/shown"), false).toBool());
@@ -102,6 +105,7 @@ void Form1::AddViewMenu() {
     QMenu* view = new QMenu(QCoreApplication::translate("Form1", "表示(&V)"), this);
     view->addAction(logAction_);
     view->addAction(againAction_);
+    view->addAction(scoresAction_);
     const QList<QAction*> menus = menuBar()->actions();
     menuBar()->insertMenu(menus.value(1), view);
 }

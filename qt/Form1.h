@@ -47,6 +47,7 @@ private:
     NewsDesk news_;
     QAction* logAction_ = nullptr;
     QAction* againAction_ = nullptr;
+    QAction* scoresAction_ = nullptr;
     bool placed_ = false;
 };
 

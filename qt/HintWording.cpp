@@ -63,6 +63,8 @@ QString Reason(const strategy::Decision& d) {
                        MoveName(d.alternative, true), Percent(d.alternativeWins, tenths));
     // Moves are named as in the middle of a sentence; the line starts as one.
     if (!line.isEmpty()) line[0] = line[0].toUpper();
+    // A share keeps its sign on its line.
+    line.replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
     return line;
 }
 

@@ -72,6 +72,15 @@ void LookBack::AddMenu(QMenu* before) {
     menu->addAction(Tr("リプレイ記録をファイルから開く(&O)…"), this, [this] { OpenRecordFile(); });
 }
 
+std::optional<uint32_t> LookBack::DealNumberTyped(const QString& text) {
+    // Full-width digits, as a Japanese input method types them, are digits too.
+    bool ok = false;
+    const qulonglong number =
+        text.normalized(QString::NormalizationForm_KC).trimmed().toULongLong(&ok);
+    if (!ok || number > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<uint32_t>(number);
+}
+
 uint32_t LookBack::TodaysDeal() {
     const QDate today = QDate::currentDate();
     return static_cast<uint32_t>(today.year() * 10000 + today.month() * 100 + today.day());
@@ -90,18 +99,21 @@ void LookBack::AskDealNumber() {
     // deal's, or any deal's after its end.
     const auto deal = game_.Deal();
     const bool told = deal.numbered && (deal.chosen || game_.State().phase == PhaseGameOver);
-    bool ok = false;
-    const QString text = QInputDialog::getText(
-        &window_, Tr("番号で配る"), Tr("配りの番号 (0 から 4294967295):"), QLineEdit::Normal,
-        told ? QString::number(deal.number) : QString(), &ok);
-    if (!ok) return;
-    const qulonglong number = text.trimmed().toULongLong(&ok);
-    if (!ok || number > 0xFFFFFFFFull) {
+    QString text = told ? QString::number(deal.number) : QString();
+    for (;;) {
+        bool ok = false;
+        text =
+            QInputDialog::getText(&window_, Tr("番号で配る"), Tr("配りの番号 (0 から 4294967295):"),
+                                  QLineEdit::Normal, text, &ok);
+        if (!ok) return;
+        if (const std::optional<uint32_t> number = DealNumberTyped(text)) {
+            DealNumber(*number);
+            return;
+        }
+        // Refused: the box comes back with what was typed, to be mended.
         QMessageBox::information(&window_, Tr("番号で配る"),
                                  Tr("配りの番号は 0 から 4294967295 までの数です。"));
-        return;
     }
-    DealNumber(static_cast<uint32_t>(number));
 }
 
 std::optional<GameRecord> LookBack::Told() const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/Game.h"
@@ -45,6 +46,9 @@ public:
     static uint32_t TodaysDeal();
 
     void AskDealNumber();
+    // The deal number the player typed, in ASCII or full-width digits; none when
+    // it is not a number from 0 to 4294967295.
+    static std::optional<uint32_t> DealNumberTyped(const QString& text);
     void CopyRecord();
     void PasteRecord();
     void OpenRecordFile();

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeySequence>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <type_traits>
 
@@ -109,8 +111,13 @@ void NewsDesk::Tell(const Fact& fact) {
         table_.ShowStatusLine(status_);
     }
     if (std::holds_alternative<fact::DealBegun>(fact) ||
-        std::holds_alternative<fact::TitleShown>(fact))
+        std::holds_alternative<fact::TitleShown>(fact)) {
         heldBack_.clear();
+        said_.clear();
+        againAt_ = -1;
+        scores_ = {};
+    }
+    if (const auto* shown = std::get_if<fact::ScoresShown>(&fact)) scores_ = shown->scores;
     Log(fact);
     if (const std::optional<Bulletin> bulletin = spoken_.Hear(fact)) Queue(*bulletin);
     // The winner box follows at once and takes the reader's focus: the end is
@@ -129,7 +136,8 @@ void NewsDesk::Queue(const Bulletin& bulletin) {
             return;
         case What::GameOver:
             // The end comes after the last treat phase, in the order they happened.
-            for (const Bulletin& back : std::exchange(heldBack_, {})) pending_.push_back({back, {}});
+            for (const Bulletin& back : std::exchange(heldBack_, {}))
+                pending_.push_back({back, {}});
             pending_.push_back({bulletin, {}});
             return;
         case What::KeepChoice:
@@ -169,21 +177,32 @@ void NewsDesk::Flush() {
     }
     pending_.clear();
     if (texts.isEmpty()) return;
-    if (acted_) {
-        recent_.clear();
-        acted_ = false;
-    }
-    recent_ += texts;
     const QString item = texts.join(QLatin1Char(' '));
+    said_ << item;
+    againAt_ = -1;
     Count(item);
     if (speaker_) speaker_(item);
 }
 
 void NewsDesk::SayAgain() {
-    const QStringList again = recent_.isEmpty() ? log_.LastGroup() : recent_;
-    if (again.isEmpty() || !speaker_) return;
-    speakingUntil_ = now_() + SpeakingMs(again.join(QLatin1Char(' ')));
-    speaker_(again.join(QLatin1Char(' ')));
+    if (!speaker_) return;
+    QString again;
+    if (said_.isEmpty()) {
+        again = log_.LastGroup().join(QLatin1Char(' '));
+    } else {
+        againAt_ = againAt_ < 0 ? said_.size() - 1 : std::max<qsizetype>(0, againAt_ - 1);
+        again = said_[againAt_];
+    }
+    if (again.isEmpty()) return;
+    speakingUntil_ = now_() + SpeakingMs(again);
+    speaker_(again);
+}
+
+void NewsDesk::SayScores() {
+    if (!speaker_) return;
+    const QString scores = ScoresSentence(scores_);
+    speakingUntil_ = now_() + SpeakingMs(scores);
+    speaker_(scores);
 }
 
 void NewsDesk::Resumed() {
@@ -195,6 +214,7 @@ void NewsDesk::Resumed() {
     std::array<int16_t, 4> scores{};
     for (int p = 0; p < kPlayers; ++p)
         scores[static_cast<std::size_t>(p)] = ScoreOf({s.cardCount.data(), 20}, p);
+    scores_ = scores;
     const QString resumed =
         QCoreApplication::translate(kNewsContext, QT_TRANSLATE_NOOP("News", "前回の続き"));
     log_.Start(resumed);
@@ -287,13 +307,18 @@ void NewsDesk::Log(const Fact& fact) {
 }
 
 void NewsDesk::Acted() {
-    acted_ = true;
+    againAt_ = -1;
     speakingUntil_ = std::min(speakingUntil_, now_());
 }
 
 bool NewsDesk::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
+        Acted();
+    // A key that works a menu item (H, Escape, Shift+N) is acting too; N, which
+    // says the news again and then the news before, is not.
+    if (type == QEvent::Shortcut &&
+        static_cast<QShortcutEvent*>(event)->key() != QKeySequence(Qt::Key_N))
         Acted();
     return false;
 }

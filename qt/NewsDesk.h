@@ -38,9 +38,11 @@ public:
 
     // Speaks `text` with the next news.
     void Say(const QString& text);
-    // Says again what was said since the player last acted (or, with nothing
-    // new, the last news).
+    // Says the latest item of news again; pressed again with nothing between,
+    // the one before, and so on back (before any news, the log's last group).
     void SayAgain();
+    // Says the scores of all four as the table shows them, in order of place.
+    void SayScores();
     // A game left unfinished came back: where it stands.
     void Resumed();
     // The human's click at (x, y) in twips, run by `click`: what it did to a
@@ -58,7 +60,7 @@ public:
     // own voice.
     static double SpeakingMs(const QString& text);
     // The player pressed a key or clicked: a screen reader stops speaking, so
-    // nothing is left to wait for, and what is said next is new.
+    // nothing is left to wait for, and N starts again from the latest news.
     void Acted();
 
     // Where speech goes: the screen reader (the default), or a test.
@@ -101,8 +103,9 @@ private:
     std::vector<Item> pending_;       // said at the next catching up
     std::vector<Bulletin> heldBack_;  // said with the next prompt
     QStringList pendingTexts_;
-    QStringList recent_;  // said since the player last acted
-    bool acted_ = false;
+    QStringList said_;                 // the items said this game, the latest last
+    qsizetype againAt_ = -1;           // the item N said last, while N is pressed on and on
+    std::array<int16_t, 4> scores_{};  // as the table shows them
     double speakingUntil_ = 0;
     int dealt_ = 0;
     bool inTreat_ = false;

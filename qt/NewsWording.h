@@ -56,6 +56,9 @@ struct ChoiceDefaults {
 QString Spoken(const Bulletin& bulletin, const ChoiceDefaults& defaults = {},
                const QString& afterPrompt = {});
 
+// The scores of all four, highest first, as Shift+N says them.
+QString ScoresSentence(const std::array<int16_t, 4>& scores);
+
 // Where a resumed game stands: the status line, the human's score and place,
 // and what is left in the pool.
 QString ResumedSentence(const fact::StatusShown& status, const std::array<int16_t, 4>& scores,

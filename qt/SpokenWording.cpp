@@ -110,6 +110,8 @@ QString ResumedSentence(const fact::StatusShown& status, const std::array<int16_
     return said;
 }
 
+QString ScoresSentence(const std::array<int16_t, 4>& scores) { return Ranking(scores); }
+
 QString PlayForMeSentence(bool on) {
     return on ? Tr(QT_TRANSLATE_NOOP("News", "おまかせプレイを始めます。"))
               : Tr(QT_TRANSLATE_NOOP("News", "おまかせプレイを止めました。"));

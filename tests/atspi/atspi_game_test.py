@@ -43,7 +43,7 @@ if ENGLISH:
              summary=r"(Your|Com\d's) Treat Me!: .*You are \d(st|nd|rd|th) with \d+ points?\.",
              cpu_draw=r"^Your turn\. (You drew [a-z ]+, )?Com1 [a-z ]+, Com2 [a-z ]+, Com3 [a-z ]+\.",
              unsaid=r"((Your|'s) (Target|Action): |takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
-             hint=r"you win \d+(\.\d)? % of the sampled games")
+             hint=r"you win \d+(\.\d)?[ \u00a0]% of the sampled games")
     WRONG_LANGUAGE = re.compile(r"[\u3000-\u9fff\uff00-\uffef]")
 else:
     T = dict(start="ゲームスタート", keep="キープするカードを選択してください。",
@@ -54,7 +54,7 @@ else:
              summary=r"(あなた|Com\d)のTreat Me!：.*あなたは\d+点で\d位。",
              cpu_draw=r"^あなたのターンです。 (あなた \S+、)?Com1 \S+、Com2 \S+、Com3 \S+。",
              unsaid=r"(のターゲットは|のアクションは|フィールドから.+を取りました|をうばいました)",
-             hint=r"試した対局の\d+(\.\d)? %であなたの勝ち")
+             hint=r"試した対局の\d+(\.\d)?[ \u00a0]%であなたの勝ち")
     WRONG_LANGUAGE = re.compile(
         r"\b(card|cards|Pool|score|Field|Stage|Your|Target|Action|selected|face down|Table)\b")
 

@@ -149,6 +149,21 @@ def find_table(desktop):
     return None
 
 
+def box_up():
+    """Whether a box of the game's (the winner box) is open."""
+    try:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_name() != "Nibblewick":
+                continue
+            for i in range(app.get_child_count()):
+                child = app.get_child_at_index(i)
+                if child is not None and child.get_role() in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+                    return True
+    except GLib.Error:
+        pass
+    return False
+
+
 class Watch:
     """The table's status line and where the focus is, from the application's events."""
 
@@ -248,7 +263,10 @@ def play(watch):
         fault("the game never ended under play for me")
         return
     mark("game over")
-    listen(40)
+    # The winner box waits until the end has been said; then a moment more.
+    if wait_until(box_up, 240, "the winner box"):
+        mark("winner box")
+    listen(5)
 
 
 def main():

@@ -87,20 +87,22 @@ TEST_F(AdvisorTest, LineNamesTheMoveAndTheOtherChoice) {
     d.alternativeWins = 0.326;
     d.moves = {{d.best}, {d.alternative}};
     EXPECT_EQ(Advisor::Reason(d),
-              QStringLiteral("山から引く：試した対局の41 %であなたの勝ち。今Treat Me!なら33 %"));
+              QStringLiteral(
+                  "山から引く：試した対局の41\u00a0%であなたの勝ち。今Treat Me!なら33\u00a0%"));
     d.best = {MoveKind::TargetAction, 3, ActionSnatch};
     d.alternative = {MoveKind::FieldKinds, 0, ActionField, {0, 2, 4}};
     EXPECT_EQ(Advisor::Reason(d),
-              QStringLiteral("マカロンをジンジャーマンで：試した対局の41 %"
+              QStringLiteral("マカロンをジンジャーマンで：試した対局の41\u00a0%"
                              "であなたの勝ち。ペロペロキャンディ・チョコレート・"
-                             "キューブゼリーを残すなら33 %"));
+                             "キューブゼリーを残すなら33\u00a0%"));
     // Shares that round alike are told apart by their tenths.
     d.best = {MoveKind::TreatMe};
     d.alternative = {MoveKind::Draw};
     d.bestWins = 0.1812;
     d.alternativeWins = 0.1777;
     EXPECT_EQ(Advisor::Reason(d),
-              QStringLiteral("Treat Me!：試した対局の18.1 %であなたの勝ち。山から引くなら17.8 %"));
+              QStringLiteral(
+                  "Treat Me!：試した対局の18.1\u00a0%であなたの勝ち。山から引くなら17.8\u00a0%"));
     d.moves.resize(1);
     d.best = {MoveKind::Keep, 1};
     EXPECT_EQ(Advisor::Reason(d), QStringLiteral("三色だんごをキープ：ほかに選べる手はありません"));

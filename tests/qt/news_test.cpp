@@ -20,6 +20,7 @@
 #include "model/Random.h"
 #include "qt/Form1.h"
 #include "qt/GameTranslator.h"
+#include "rules/Scoring.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace nibble {
@@ -364,6 +365,50 @@ TEST(GameLogTest, StandsBesideTheTable) {
     QTest::keyClick(&window.Table(), Qt::Key_L);
     EXPECT_FALSE(window.Log().isVisible());
     EXPECT_EQ(window.Table().geometry(), table);
+}
+
+// N says the latest item again, and pressed on, the ones before it; any other
+// key starts again from the latest. Shift+N says everyone's score in order.
+TEST(NewsAgainTest, NGoesBackThroughTheNewsAndShiftNSaysTheScores) {
+    VirtualHost host;
+    SeededRandom rng(7);
+    Game game(host, rng);
+    Form1 window(game);
+    QStringList said;
+    window.News().SetSpeaker([&said](const QString& text) { said << text; });
+    window.show();
+    (void)QTest::qWaitForWindowActive(&window);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    Autoplayer player(game);
+    bool treated = false;
+    for (int steps = 0; steps < 500 && !(treated && game.State().phase == PhaseYourTurn); ++steps) {
+        treated = treated || game.State().phase == PhaseYourChoice;
+        ASSERT_TRUE(player.Step());
+        QCoreApplication::processEvents();
+    }
+    ASSERT_GT(said.size(), 3);
+    const QStringList news = said;
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&window.Table(), key, modifiers);
+        QCoreApplication::processEvents();
+        return said.last();
+    };
+    window.Table().setFocus();
+    EXPECT_EQ(press(Qt::Key_N), news.last());
+    EXPECT_EQ(press(Qt::Key_N), news[news.size() - 2]);
+    EXPECT_EQ(press(Qt::Key_N), news[news.size() - 3]);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(press(Qt::Key_N), news.last());
+
+    const QString scores = press(Qt::Key_N, Qt::ShiftModifier);
+    EXPECT_TRUE(scores.startsWith(QStringLiteral("順位："))) << scores.toStdString();
+    for (int p = 0; p < kPlayers; ++p) {
+        const int score = ScoreOf(game.State().cardCount, p);
+        EXPECT_TRUE(scores.contains(QString::number(score) + QStringLiteral("点")))
+            << scores.toStdString();
+    }
+    EXPECT_EQ(press(Qt::Key_N), news.last());
 }
 
 }  // namespace

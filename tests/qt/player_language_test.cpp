@@ -56,10 +56,13 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
     EXPECT_EQ(menus[4]->text(), (Said{"ヘルプ(&H)", "&Help"}.Expected()));
     // "表示": the log and the latest news again, on keys of their own.
     const QList<QAction*> view = menus[1]->menu()->actions();
-    ASSERT_EQ(view.size(), 2);
+    ASSERT_EQ(view.size(), 3);
     EXPECT_EQ(view[0]->text(), (Said{"ゲームの記録(&L)", "Game &Log"}.Expected()));
     EXPECT_EQ(view[0]->shortcut(), QKeySequence(Qt::Key_L));
     EXPECT_EQ(view[1]->shortcut(), QKeySequence(Qt::Key_N));
+    EXPECT_EQ(view[2]->text(),
+              (Said{"全員の得点を聞く(&S)", "Hear Everyone's &Scores"}.Expected()));
+    EXPECT_EQ(view[2]->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_N));
     // "ヘルプ": the computer's help, then the rules and the version.
     const QList<QAction*> help = menus[4]->menu()->actions();
     ASSERT_EQ(help.size(), 5);
@@ -410,17 +413,18 @@ TEST(PlayerLanguageTest, HintSaysWhyInTheLanguage) {
     d.alternativeWins = 0.33;
     d.moves = {{d.best}, {d.alternative}};
     EXPECT_EQ(Advisor::Reason(d),
-              (Said{"山から引く：試した対局の41 %であなたの勝ち。今Treat Me!なら33 %",
-                    "Draw: you win 41 % of the sampled games; Treat Me! now: 33 %"}
+              (Said{"山から引く：試した対局の41\u00a0%であなたの勝ち。今Treat Me!なら33\u00a0%",
+                    "Draw: you win 41\u00a0% of the sampled games; Treat Me! now: 33\u00a0%"}
                    .Expected()));
     d.best = {strategy::MoveKind::TargetAction, 3, ActionSnatch};
     d.alternative = {strategy::MoveKind::Keep, 0};
-    EXPECT_EQ(Advisor::Reason(d),
-              (Said{"マカロンをジンジャーマンで：試した対局の41 %であなたの勝ち。"
-                    "ペロペロキャンディをキープなら33 %",
-                    "Macaron with the gingerbread man: you win 41 % of the sampled games; keep "
-                    "the lollipop: 33 %"}
-                   .Expected()));
+    EXPECT_EQ(
+        Advisor::Reason(d),
+        (Said{"マカロンをジンジャーマンで：試した対局の41\u00a0%であなたの勝ち。"
+              "ペロペロキャンディをキープなら33\u00a0%",
+              "Macaron with the gingerbread man: you win 41\u00a0% of the sampled games; keep "
+              "the lollipop: 33\u00a0%"}
+             .Expected()));
 }
 
 }  // namespace

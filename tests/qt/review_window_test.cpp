@@ -128,6 +128,20 @@ TEST(LookBack, RetryStartsAPracticeGameAtTheRestChosen) {
     EXPECT_EQ(t.back.Records().Current()->moves.size(), 5u);
 }
 
+TEST(LookBack, ReadsTheDealNumberTypedInEitherWidth) {
+    const std::vector<std::pair<QString, std::optional<uint32_t>>> typed = {
+        {QStringLiteral("20261214"), 20261214u},
+        {QStringLiteral(" ２０２６１２１４ "), 20261214u},
+        {QStringLiteral("4294967295"), 4294967295u},
+        {QStringLiteral("４２９４９６７２９６"), std::nullopt},
+        {QStringLiteral("-1"), std::nullopt},
+        {QStringLiteral("十二"), std::nullopt},
+        {QString(), std::nullopt},
+    };
+    for (const auto& [text, number] : typed)
+        EXPECT_EQ(LookBack::DealNumberTyped(text), number) << text.toStdString();
+}
+
 // Answers the next question box with `button`, noting that it was asked.
 void AnswerNextBox(QMessageBox::StandardButton button, bool& asked) {
     asked = false;
