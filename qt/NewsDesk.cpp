@@ -235,7 +235,12 @@ void NewsDesk::Resumed() {
     QString said = ResumedSentence(status, scores, kDeckSize - s.deckPos);
     if (s.phase == PhaseYourChoice)
         said += QLatin1Char(' ') + Words({.what = Bulletin::What::YourChoice, .pick = s.pickCount});
-    Say(said);
+    // A resumed game opens before its window is active, and a screen reader
+    // says nothing for a window not yet in front: the situation waits for it.
+    if (table_.window()->isActiveWindow())
+        Say(said);
+    else
+        untilActive_ = said;
 }
 
 void NewsDesk::HumanClick(double x, double y, const std::function<void()>& click) {
@@ -315,6 +320,8 @@ bool NewsDesk::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched->isWidgetType() && (type == QEvent::KeyPress || type == QEvent::MouseButtonPress))
         Acted();
+    if (type == QEvent::WindowActivate && watched == table_.window() && !untilActive_.isEmpty())
+        Say(std::exchange(untilActive_, {}));
     // A key that works a menu item (H, Escape, Shift+N) is acting too; N, which
     // says the news again and then the news before, is not.
     if (type == QEvent::Shortcut &&

@@ -43,7 +43,8 @@ public:
     void SayAgain();
     // Says the scores of all four as the table shows them, in order of place.
     void SayScores();
-    // A game left unfinished came back: where it stands.
+    // A game left unfinished came back: where it stands, said once the window
+    // is active.
     void Resumed();
     // The human's click at (x, y) in twips, run by `click`: what it did to a
     // choice that the table alone would not say (a frame dropped for a fourth
@@ -106,6 +107,7 @@ private:
     QStringList said_;                 // the items said this game, the latest last
     qsizetype againAt_ = -1;           // the item N said last, while N is pressed on and on
     std::array<int16_t, 4> scores_{};  // as the table shows them
+    QString untilActive_;  // a resumed game's situation, said once the window is active
     double speakingUntil_ = 0;
     int dealt_ = 0;
     bool inTreat_ = false;

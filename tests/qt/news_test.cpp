@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/Snapshot.h"
 #include "host/HeldHost.h"
 #include "host/VirtualHost.h"
 #include "model/Random.h"
@@ -409,6 +410,37 @@ TEST(NewsAgainTest, NGoesBackThroughTheNewsAndShiftNSaysTheScores) {
             << scores.toStdString();
     }
     EXPECT_EQ(press(Qt::Key_N), news.last());
+}
+
+// A resumed game's situation is said once its window is active, when a
+// screen reader speaks for it, not while the window is still opening.
+TEST(NewsAgainTest, AResumedGameIsToldOnceItsWindowIsActive) {
+    VirtualHost host;
+    SeededRandom rng(7);
+    Game game(host, rng);
+    game.Form_Load();
+    game.Click(game.Screen().cmdStart);
+    Autoplayer player(game);
+    while (game.State().phase != PhaseYourTurn) ASSERT_TRUE(player.Step());
+    const GameSnapshot rest = game.Snapshot();
+
+    VirtualHost again;
+    SeededRandom rng2(1);
+    Game resumed(again, rng2);
+    Form1 window(resumed);
+    QStringList said;
+    window.News().SetSpeaker([&said](const QString& text) { said << text; });
+    resumed.Form_Load();
+    ASSERT_TRUE(resumed.Restore(rest));
+    window.News().Resumed();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(said.isEmpty());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(said.size(), 1);
+    EXPECT_TRUE(said[0].contains(QStringLiteral("あなたのターンです。"))) << said[0].toStdString();
 }
 
 }  // namespace
