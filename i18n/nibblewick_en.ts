@@ -348,6 +348,10 @@
         <translation>First card %1</translation>
     </message>
     <message>
+        <source>最初のカードは%1です。</source>
+        <translation>The first card is %1.</translation>
+    </message>
+    <message>
         <source>あなた %1</source>
         <translation>You drew %1</translation>
     </message>

@@ -268,6 +268,13 @@ void NewsDesk::HumanClick(double x, double y, const std::function<void()>& click
 }
 
 void NewsDesk::Log(const Fact& fact) {
+    // The cards dealt make one line, before what follows the deal (the
+    // computers setting their keep cards aside, the rows shown).
+    if (dealt_ > 0 && !std::holds_alternative<fact::CardDealt>(fact)) {
+        log_.Line(QCoreApplication::translate(
+            kNewsContext, QT_TRANSLATE_N_NOOP("News", "各プレイヤーに%n枚ずつ配りました。"),
+            nullptr, std::exchange(dealt_, 0)));
+    }
     std::visit(
         [this, &fact](const auto& f) {
             using F = std::decay_t<decltype(f)>;
@@ -280,13 +287,6 @@ void NewsDesk::Log(const Fact& fact) {
             } else if constexpr (std::is_same_v<F, fact::CardDealt>) {
                 if (f.player == 0) ++dealt_;
             } else if constexpr (std::is_same_v<F, fact::RowShown>) {
-                if (dealt_ > 0) {
-                    log_.Line(QCoreApplication::translate(
-                        kNewsContext,
-                        QT_TRANSLATE_N_NOOP("News", "各プレイヤーに%n枚ずつ配りました。"), nullptr,
-                        dealt_));
-                    dealt_ = 0;
-                }
                 log_.Line(LogLine(fact));
             } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
                 const bool turn = f.phase == PhaseCpuTurn || f.phase == PhaseYourTurn;

@@ -76,6 +76,9 @@ QString Scores(const std::array<int16_t, 4>& s) {
 }
 
 QString Turned(const fact::CardTurned& f) {
+    // The first card comes from the pool by itself, drawn by no one.
+    if (f.opening)
+        return Tr(QT_TRANSLATE_NOOP("News", "最初のカードは%1です。")).arg(KindName(f.kind));
     const QString card = Counted(f.kind, 1);
     if (f.player == 0)
         return f.fromPool ? Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を引きました。")).arg(card)

@@ -357,6 +357,14 @@ TEST(GameLogTest, StandsBesideTheTable) {
     EXPECT_TRUE(
         all.filter(QRegularExpression(QStringLiteral("がTreat Me!を呼びました。$"))).size() > 0);
     EXPECT_TRUE(all.filter(QRegularExpression(QStringLiteral("^得点："))).size() > 0);
+    // The deal, then the computers setting their keep cards aside; the first
+    // card on the Field drawn by no one.
+    const qsizetype dealt = all.indexOf(QStringLiteral("各プレイヤーに6枚ずつ配りました。"));
+    const qsizetype keptAside =
+        all.indexOf(QRegularExpression(QStringLiteral(".+裏向きでキープしました。")));
+    ASSERT_GE(dealt, 0);
+    EXPECT_LT(dealt, keptAside);
+    EXPECT_EQ(all.filter(QRegularExpression(QStringLiteral("^最初のカードは.+です。$"))).size(), 1);
     EXPECT_EQ(window.Log().LastGroup().value(0), QStringLiteral("あなたのターンです。"));
     // The newest line is in view, and the keyboard stayed at the table.
     const QRect last = lines.visualItemRect(lines.item(lines.count() - 1));
