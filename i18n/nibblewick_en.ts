@@ -658,6 +658,30 @@
         <translation>&amp;Language:</translation>
     </message>
     <message>
+        <source>ゆっくり</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>速い（ふつうの1.5倍）</source>
+        <translation>Fast (1.5 times the default)</translation>
+    </message>
+    <message>
+        <source>とても速い（ふつうの2倍）</source>
+        <translation>Very fast (twice the default)</translation>
+    </message>
+    <message>
+        <source>読み上げを待たない</source>
+        <translation>Do not wait for the reader</translation>
+    </message>
+    <message>
+        <source>スクリーンリーダーが動いているあいだ、ゲームは知らせを読み上げる速さに合わせて待ちます。</source>
+        <translation>While a screen reader runs, the game waits for its news at the pace the reader speaks.</translation>
+    </message>
+    <message>
+        <source>スクリーンリーダーの速さ(&amp;P)：</source>
+        <translation>Screen reader &amp;pace:</translation>
+    </message>
+    <message>
         <source>起動したとき、途中のゲームから続ける(&amp;R)</source>
         <translation>&amp;Resume an unfinished game on start</translation>
     </message>

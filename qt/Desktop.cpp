@@ -34,6 +34,7 @@ Desktop::Desktop(Game& game, Form1& window, const QString& folder)
     sound_.SetVolume(settings_.volume);
     game_.SetLevels(settings_.levels);
     game_.SetSeatPlayer(&strongSeats_);
+    window_.News().SetReaderRate(settings_.ReaderRate());
 }
 
 bool Desktop::Resume() {
@@ -109,6 +110,7 @@ void Desktop::ApplySettings(const GameSettings& settings) {
     resume_.SetEnabled(settings_.resume);
     sound_.SetOn(settings_.sound);
     sound_.SetVolume(settings_.volume);
+    window_.News().SetReaderRate(settings_.ReaderRate());
     if (soundAction_ != nullptr) soundAction_->setChecked(settings_.sound);
 }
 

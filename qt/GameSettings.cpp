@@ -15,6 +15,7 @@ const QString kResume = QStringLiteral("game/resume");
 const QString kSound = QStringLiteral("sound/on");
 const QString kVolume = QStringLiteral("sound/volume");
 const QString kLevels = QStringLiteral("game/levels");
+const QString kReaderPace = QStringLiteral("reader/pace");
 
 }  // namespace
 
@@ -35,6 +36,8 @@ GameSettings GameSettings::Load() {
     s.resume = stored.value(kResume, true).toBool();
     s.sound = stored.value(kSound, s.sound).toBool();
     s.volume = std::clamp(stored.value(kVolume, s.volume).toInt(), 0, 100);
+    const int pace = stored.value(kReaderPace, static_cast<int>(s.readerPace)).toInt();
+    if (pace >= 0 && pace <= 4) s.readerPace = static_cast<ReaderPace>(pace);
     // "classic,strong,gentle": Com1's level first; an unknown name stays Classic.
     // An ini file read by hand may hold the names as a list rather than one text.
     QStringList levels = stored.value(kLevels).toStringList();
@@ -51,6 +54,7 @@ void GameSettings::Store() const {
     stored.setValue(kResume, resume);
     stored.setValue(kSound, sound);
     stored.setValue(kVolume, volume);
+    stored.setValue(kReaderPace, static_cast<int>(readerPace));
     QStringList names;
     for (int p = 1; p < kPlayers; ++p)
         names.append(QString::fromLatin1(LevelName(levels[p]).data(),
@@ -69,6 +73,22 @@ QString GameSettings::LanguageCode() const {
             break;
     }
     return {};
+}
+
+double GameSettings::ReaderRate() const {
+    switch (readerPace) {
+        case ReaderPace::NoWait:
+            return 0;
+        case ReaderPace::Slow:
+            return 0.75;
+        case ReaderPace::Default:
+            return 1;
+        case ReaderPace::Fast:
+            return 1.5;
+        case ReaderPace::VeryFast:
+            return 2;
+    }
+    return 1;
 }
 
 }  // namespace nibble

@@ -96,12 +96,18 @@ double NewsDesk::SpeakingMs(const QString& text) {
     return kSpeechStartMs + kMargin * (japanese ? kJapaneseItemMs : kEnglishItemMs) + WordsMs(text);
 }
 
+double NewsDesk::ItemMs(const QString& text) const {
+    // The reader starts up as fast at any rate; its words go at its rate.
+    const double rate = rate_ > 0 ? rate_ : 1;
+    return kSpeechStartMs + (SpeakingMs(text) - kSpeechStartMs) / rate;
+}
+
 void NewsDesk::Count(const QString& item) {
-    speakingUntil_ = std::max(now_(), speakingUntil_) + SpeakingMs(item);
+    speakingUntil_ = std::max(now_(), speakingUntil_) + ItemMs(item);
 }
 
 double NewsDesk::HoldMs() const {
-    if (!held_ || !held_()) return 0;
+    if (rate_ <= 0 || !held_ || !held_()) return 0;
     return std::max(0.0, speakingUntil_ - now_());
 }
 
@@ -194,14 +200,14 @@ void NewsDesk::SayAgain() {
         again = said_[againAt_];
     }
     if (again.isEmpty()) return;
-    speakingUntil_ = now_() + SpeakingMs(again);
+    speakingUntil_ = now_() + ItemMs(again);
     speaker_(again);
 }
 
 void NewsDesk::SayScores() {
     if (!speaker_) return;
     const QString scores = ScoresSentence(scores_);
-    speakingUntil_ = now_() + SpeakingMs(scores);
+    speakingUntil_ = now_() + ItemMs(scores);
     speaker_(scores);
 }
 

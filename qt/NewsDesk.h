@@ -70,6 +70,12 @@ public:
     // Whether the table waits for the news: by default while a screen reader runs
     // and Qt's bridge to it is on.
     void SetHeld(std::function<bool()> held) { held_ = std::move(held); }
+    // How fast the reader speaks against its default rate (2: twice as fast);
+    // 0 for a table that never waits for it.
+    void SetReaderRate(double rate) { rate_ = rate; }
+    double ReaderRate() const { return rate_; }
+    // The time one item takes to speak at the reader's rate.
+    double ItemMs(const QString& text) const;
     // Whether a screen reader runs: by default what the desktop says over AT-SPI.
     void SetReaderRuns(std::function<bool()> runs) { readerRuns_ = std::move(runs); }
     // The clock the hold is measured on (a virtual one in tests).
@@ -107,7 +113,8 @@ private:
     QStringList said_;                 // the items said this game, the latest last
     qsizetype againAt_ = -1;           // the item N said last, while N is pressed on and on
     std::array<int16_t, 4> scores_{};  // as the table shows them
-    QString untilActive_;  // a resumed game's situation, said once the window is active
+    QString untilActive_;
+    double rate_ = 1;  // a resumed game's situation, said once the window is active
     double speakingUntil_ = 0;
     int dealt_ = 0;
     bool inTreat_ = false;

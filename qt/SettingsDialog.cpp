@@ -12,6 +12,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 #include <array>
+#include <utility>
 
 #include "qt/NewsWording.h"
 
@@ -43,6 +44,24 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
                        static_cast<int>(GameSettings::Language::English));
     language_->setCurrentIndex(language_->findData(static_cast<int>(settings.language)));
     form->addRow(QCoreApplication::translate("Settings", "言語(&L)："), language_);
+
+    readerPace_ = new QComboBox(this);
+    using Pace = GameSettings::ReaderPace;
+    for (const auto& [name, pace] : {
+             std::pair{QT_TRANSLATE_NOOP("Settings", "ふつう"), Pace::Default},
+             std::pair{QT_TRANSLATE_NOOP("Settings", "ゆっくり"), Pace::Slow},
+             std::pair{QT_TRANSLATE_NOOP("Settings", "速い（ふつうの1.5倍）"), Pace::Fast},
+             std::pair{QT_TRANSLATE_NOOP("Settings", "とても速い（ふつうの2倍）"), Pace::VeryFast},
+             std::pair{QT_TRANSLATE_NOOP("Settings", "読み上げを待たない"), Pace::NoWait},
+         })
+        readerPace_->addItem(QCoreApplication::translate("Settings", name), static_cast<int>(pace));
+    readerPace_->setCurrentIndex(readerPace_->findData(static_cast<int>(settings.readerPace)));
+    readerPace_->setToolTip(
+        QCoreApplication::translate("Settings",
+                                    "スクリーンリーダーが動いているあいだ、ゲームは知らせを読み上げ"
+                                    "る速さに合わせて待ちます。"));
+    form->addRow(QCoreApplication::translate("Settings", "スクリーンリーダーの速さ(&P)："),
+                 readerPace_);
 
     resume_ = new QCheckBox(
         QCoreApplication::translate("Settings", "起動したとき、途中のゲームから続ける(&R)"), this);
@@ -116,6 +135,7 @@ GameSettings SettingsDialog::Chosen() const {
     s.speed = static_cast<pacing::Speed>(speed_->currentData().toInt());
     s.language = static_cast<GameSettings::Language>(language_->currentData().toInt());
     s.resume = resume_->isChecked();
+    s.readerPace = static_cast<GameSettings::ReaderPace>(readerPace_->currentData().toInt());
     s.sound = sound_->isChecked();
     s.volume = volume_->value();
     for (int seat = 1; seat < kPlayers; ++seat)

@@ -28,6 +28,7 @@ public:
     QComboBox& Speed() { return *speed_; }
     QComboBox& Language() { return *language_; }
     QCheckBox& Resume() { return *resume_; }
+    QComboBox& ReaderPace() { return *readerPace_; }
     QCheckBox& Sound() { return *sound_; }
     QSlider& Volume() { return *volume_; }
     // The level of the computer in `seat` (1..3).
@@ -40,6 +41,7 @@ private:
     QComboBox* speed_ = nullptr;
     QComboBox* language_ = nullptr;
     QCheckBox* resume_ = nullptr;
+    QComboBox* readerPace_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QSlider* volume_ = nullptr;
     std::array<QComboBox*, 3> levels_{};

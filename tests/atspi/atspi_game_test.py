@@ -41,7 +41,7 @@ if ENGLISH:
              treat="Treat Me!", table="Table", your_choice=r"Your turn \(choice \d of 4\)",
              field_select=r"three (sweets on the Field|Field kinds)", cpu_turn=r"Com\d's turn\.",
              summary=r"(Your|Com\d's) Treat Me!: .*You are \d(st|nd|rd|th) with \d+ points?\.",
-             cpu_draw=r"^Your turn\. (You drew [a-z ]+, )?Com1 [a-z ]+, Com2 [a-z ]+, Com3 [a-z ]+\.",
+             cpu_draw=r"^Your turn\. (.*Treat Me!: .* )?(You drew [a-z ]+, )?Com1 [a-z ]+, Com2 [a-z ]+, Com3 [a-z ]+\.",
              unsaid=r"((Your|'s) (Target|Action): |takes? \d+ .+ from the Field|snatch(es)? \d+ .+ from)",
              hint=r"you win \d+(\.\d)?[ \u00a0]% of the sampled games")
     WRONG_LANGUAGE = re.compile(r"[\u3000-\u9fff\uff00-\uffef]")
@@ -52,7 +52,7 @@ else:
              your_choice=r"あなたのターン（\d番目）です。", field_select=r"３種類選択",
              cpu_turn=r"Com\dのターンです。",
              summary=r"(あなた|Com\d)のTreat Me!：.*あなたは\d+点で\d位。",
-             cpu_draw=r"^あなたのターンです。 (あなた \S+、)?Com1 \S+、Com2 \S+、Com3 \S+。",
+             cpu_draw=r"^あなたのターンです。 (.*Treat Me!：.* )?(あなた \S+、)?Com1 \S+、Com2 \S+、Com3 \S+。",
              unsaid=r"(のターゲットは|のアクションは|フィールドから.+を取りました|をうばいました)",
              hint=r"試した対局の\d+(\.\d)?[ \u00a0]%であなたの勝ち")
     WRONG_LANGUAGE = re.compile(

@@ -285,7 +285,10 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     dialog.Sound().setChecked(false);
     EXPECT_FALSE(dialog.Volume().isEnabled());
     dialog.Volume().setValue(35);
+    dialog.ReaderPace().setCurrentIndex(
+        dialog.ReaderPace().findData(static_cast<int>(GameSettings::ReaderPace::VeryFast)));
     const GameSettings chosen = dialog.Chosen();
+    EXPECT_EQ(chosen.readerPace, GameSettings::ReaderPace::VeryFast);
     EXPECT_FALSE(chosen.sound);
     EXPECT_EQ(chosen.volume, 35);
     EXPECT_EQ(chosen.speed, pacing::Speed::Instant);
@@ -294,6 +297,7 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     t.desktop.ApplySettings(chosen);
     EXPECT_EQ(t.game.GameSpeed(), pacing::Speed::Instant);
     EXPECT_FALSE(t.desktop.Sounds().On());
+    EXPECT_EQ(t.window.News().ReaderRate(), 2.0);
     EXPECT_EQ(GameSettings::Load(), chosen);
     EXPECT_TRUE(QFileInfo::exists(GameSettings::FileName()))
         << GameSettings::FileName().toStdString();

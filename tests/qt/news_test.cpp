@@ -318,6 +318,33 @@ TEST(SpeechBudget, NoReaderNoWait) {
     EXPECT_GT(GameMs(true, true), plain);
 }
 
+// The table waits for the news at the pace the player's reader speaks: twice
+// as fast, about half as long; with the waiting turned off, not at all.
+TEST(SpeechBudget, TheHoldFollowsTheReadersPace) {
+    VirtualHost host;
+    SeededRandom rng(7);
+    Game game(host, rng);
+    Form1 window(game);
+    NewsDesk& news = window.News();
+    news.SetClock([&host] { return static_cast<double>(host.Now()); });
+    news.SetHeld([] { return true; });
+    news.SetSpeaker([](const QString&) {});
+    const QString item =
+        QStringLiteral("Your turn. You drew chocolate, Com1 macaron, Com2 lollipop.");
+    const auto holdAt = [&](double rate) {
+        news.SetReaderRate(rate);
+        news.Acted();
+        news.Say(item);
+        QCoreApplication::processEvents();
+        return news.HoldMs();
+    };
+    const double usual = holdAt(1);
+    EXPECT_NEAR(usual, NewsDesk::SpeakingMs(item), 1);
+    EXPECT_NEAR(holdAt(2) - 300, (usual - 300) / 2, 1);
+    EXPECT_NEAR(holdAt(0.75) - 300, (usual - 300) / 0.75, 1);
+    EXPECT_EQ(holdAt(0), 0);
+}
+
 // The log opens beside the table with the key L, never over it: the table keeps
 // its size and place and the keyboard; the log holds the game's facts grouped
 // under the deal, each turn and each treat phase, newest at the bottom.
