@@ -16,6 +16,11 @@ void Add(std::array<int16_t, 5>& to, const std::array<int16_t, 5>& more) {
 
 }  // namespace
 
+void SpokenNews::Note(const Took& took) {
+    if (treat_->tookSize < static_cast<int>(treat_->took.size()))
+        treat_->took[static_cast<std::size_t>(treat_->tookSize++)] = took;
+}
+
 Bulletin SpokenNews::WithRound(Bulletin bulletin) {
     bulletin.round = std::exchange(round_, {});
     bulletin.roundSize = std::exchange(roundSize_, 0);
@@ -63,13 +68,11 @@ std::optional<Bulletin> SpokenNews::Hear(const Fact& fact) {
             } else if constexpr (std::is_same_v<F, fact::FieldCut>) {
                 if (treat_) Add(treat_->eaten, f.eaten);
             } else if constexpr (std::is_same_v<F, fact::CardsTaken>) {
-                if (treat_ && f.player == 0)
-                    treat_->gained[f.kind] = static_cast<int16_t>(treat_->gained[f.kind] + f.count);
+                if (treat_)
+                    Note({.player = f.player, .from = -1, .kind = f.kind, .count = f.count});
             } else if constexpr (std::is_same_v<F, fact::CardsSnatched>) {
-                if (treat_ && f.to == 0)
-                    treat_->gained[f.kind] = static_cast<int16_t>(treat_->gained[f.kind] + f.count);
-                if (treat_ && f.from == 0)
-                    treat_->lost[f.kind] = static_cast<int16_t>(treat_->lost[f.kind] + f.count);
+                if (treat_)
+                    Note({.player = f.to, .from = f.from, .kind = f.kind, .count = f.count});
             } else if constexpr (std::is_same_v<F, fact::FieldEaten>) {
                 if (treat_) Add(treat_->eaten, f.eaten);
             } else if constexpr (std::is_same_v<F, fact::ScoresShown>) {

@@ -18,6 +18,16 @@ struct TurnedCard {
     bool operator==(const TurnedCard&) const = default;
 };
 
+// Cards a player took in a treat phase: from the Field (`from` -1) or
+// snatched from player `from`.
+struct Took {
+    int player = 0;
+    int from = -1;
+    int16_t kind = 0;
+    int16_t count = 0;
+    bool operator==(const Took&) const = default;
+};
+
 // What a listener is told unprompted, chosen from the narration, each item
 // led by what the player acts on: the human's turn (with the round of cards
 // turned since they last acted), a computer's call (with the round before it),
@@ -32,15 +42,16 @@ struct Bulletin {
         TreatCalled,   // a computer (`player`) called "Treat Me!"
         FieldSelect,   // the human called and keeps three Field kinds
         YourChoice,    // the human's Target and Action, `pick` choices made before
-        TreatSummary,  // a treat phase is over: who called, what the human gained and lost
+        TreatSummary,  // a treat phase is over: who called, who took what, what was eaten
         GameOver,      // the end: keep cards, scores and winners
     };
     What what = What::YourTurn;
     int player = 0;
     int pick = 0;
-    bool poolEmpty = false;              // YourTurn: Field kinds are added now
-    std::array<int16_t, 5> gained{};     // TreatSummary: cards the human took or snatched
-    std::array<int16_t, 5> lost{};       // TreatSummary: cards snatched from the human
+    bool poolEmpty = false;  // YourTurn: Field kinds are added now
+    // TreatSummary: who took what, from the Field or from whom, in turn.
+    std::array<Took, 12> took{};
+    int tookSize = 0;
     std::array<int16_t, 5> eaten{};      // TreatSummary: cut from the Field and left on it
     std::array<int16_t, 4> scores{};     // TreatSummary, GameOver
     std::array<int16_t, 4> keepKinds{};  // GameOver
@@ -63,6 +74,8 @@ public:
 private:
     // The round so far goes with the next item that tells it.
     Bulletin WithRound(Bulletin bulletin);
+    // Cards taken in the treat phase being told.
+    void Note(const Took& took);
 
     std::optional<Bulletin> treat_;  // the summary being gathered
     bool poolEmpty_ = false;

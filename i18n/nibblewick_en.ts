@@ -556,16 +556,12 @@
         <translation>%1's Treat Me!: </translation>
     </message>
     <message>
-        <source>あなたは%1を得て、%2を失いました。</source>
-        <translation>You gain %1 and lose %2.</translation>
-    </message>
-    <message>
         <source>あなたは%1を得ました。</source>
         <translation>You gain %1.</translation>
     </message>
     <message>
-        <source>あなたは%1を失いました。</source>
-        <translation>You lose %1.</translation>
+        <source>ほかに取ったカード：%1。</source>
+        <translation>The others took: %1.</translation>
     </message>
     <message>
         <source>あなたの得失はありません。</source>

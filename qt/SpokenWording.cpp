@@ -76,18 +76,32 @@ QString Said(const Bulletin& b, const ChoiceDefaults& defaults) {
                 b.player == 0
                     ? Tr(QT_TRANSLATE_NOOP("News", "あなたのTreat Me!："))
                     : Tr(QT_TRANSLATE_NOOP("News", "%1のTreat Me!：")).arg(NewsPlayer(b.player));
-            const bool gained = Total(b.gained) > 0, lost = Total(b.lost) > 0;
-            if (gained && lost)
-                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を得て、%2を失いました。"))
-                            .arg(CountedList(b.gained), CountedList(b.lost));
-            else if (gained)
-                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を得ました。"))
-                            .arg(CountedList(b.gained));
-            else if (lost)
-                said += Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を失いました。"))
-                            .arg(CountedList(b.lost));
-            else
-                said += Tr(QT_TRANSLATE_NOOP("News", "あなたの得失はありません。"));
+            // What concerns the player first, each snatch with who and whom;
+            // then, in one sentence, what the computers took besides.
+            std::array<int16_t, 5> fromField{};
+            QStringList yours;
+            QStringList others;
+            for (int i = 0; i < b.tookSize; ++i) {
+                const Took& t = b.took[static_cast<std::size_t>(i)];
+                if (t.player == 0 && t.from < 0)
+                    fromField[static_cast<std::size_t>(t.kind)] += t.count;
+                else if (t.player == 0 || t.from == 0)
+                    yours << LogLine(fact::CardsSnatched{
+                        .from = t.from, .to = t.player, .kind = t.kind, .count = t.count});
+                else
+                    others << Tr(QT_TRANSLATE_NOOP("News", "%1 %2"))
+                                  .arg(NewsPlayer(t.player), Counted(t.kind, t.count));
+            }
+            if (Total(fromField) > 0)
+                yours.prepend(Tr(QT_TRANSLATE_NOOP("News", "あなたは%1を得ました。"))
+                                  .arg(CountedList(fromField)));
+            if (yours.isEmpty())
+                yours << Tr(QT_TRANSLATE_NOOP("News", "あなたの得失はありません。"));
+            said += yours.join(QLatin1Char(' '));
+            if (!others.isEmpty())
+                said +=
+                    QLatin1Char(' ') +
+                    Tr(QT_TRANSLATE_NOOP("News", "ほかに取ったカード：%1。")).arg(Listed(others));
             if (Total(b.eaten) > 0) said += QLatin1Char(' ') + EatenSentence(b.eaten);
             return said + QLatin1Char(' ') + OwnStanding(b.scores);
         }

@@ -282,14 +282,23 @@ TEST(PlayerLanguageTest, NewsIsToldInGoodGrammar) {
           "The Field is cut to three kinds. 1 lollipop and 2 macarons are eaten."}},
         {Spoken({.what = What::TreatSummary,
                  .player = 1,
-                 .gained = {0, 2, 0, 0, 0},
-                 .lost = {1, 0, 0, 0, 0},
+                 .took = {{{.player = 1, .from = -1, .kind = 3, .count = 3},
+                           {.player = 2, .from = 0, .kind = 0, .count = 1},
+                           {.player = 0, .from = -1, .kind = 1, .count = 2},
+                           {.player = 3, .from = 1, .kind = 2, .count = 1}}},
+                 .tookSize = 4,
                  .eaten = {0, 0, 0, 1, 0},
                  .scores = {12, 20, 5, 5}}),
-         {"Com1のTreat Me!：あなたは三色だんご2枚を得て、ペロペロキャンディ1枚を失いました。 "
+         {"Com1のTreat Me!：あなたは三色だんご2枚を得ました。 "
+          "Com2はあなたからペロペロキャンディ1枚をうばいました。 "
+          "ほかに取ったカード：Com1 マカロン3枚、Com3 チョコレート1枚。 "
           "マカロン1枚が食べられました。 あなたは12点で2位。",
-          "Com1's Treat Me!: You gain 2 rice dumplings and lose 1 lollipop. 1 macaron is eaten. "
+          "Com1's Treat Me!: You gain 2 rice dumplings. Com2 snatches 1 lollipop from you. "
+          "The others took: Com1 3 macarons, Com3 1 chocolate. 1 macaron is eaten. "
           "You are 2nd with 12 points."}},
+        {Spoken({.what = What::TreatSummary, .player = 0, .scores = {12, 20, 5, 5}}),
+         {"あなたのTreat Me!：あなたの得失はありません。 あなたは12点で2位。",
+          "Your Treat Me!: You gain and lose nothing. You are 2nd with 12 points."}},
         {Spoken({.what = What::GameOver,
                  .scores = {30, 20, 10, 30},
                  .keepKinds = {0, 1, 2, 3},

@@ -425,8 +425,9 @@ TEST_F(TableReaderTest, KeyChoiceIsHeardAsASelection) {
 
 // The news is spoken briefly, led by what the player acts on: the human's turn
 // opens its item, with the round of cards turned since the human acted after
-// it; a treat phase is summed up once it is over; each card drawn, reveal, take
-// and snatch stays in the log.
+// it; a treat phase is summed up after the next prompt, each snatch from or by
+// the player named; each card drawn, reveal, take and the computers' snatches
+// among themselves stay in the log.
 TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpokenBriefly) {
     PlayUntil(PhaseYourChoice);
     PlayUntil(PhaseYourTurn);
@@ -442,7 +443,7 @@ TEST_F(TableReaderTest, TurnsAndTreatOutcomesAreSpokenBriefly) {
     EXPECT_TRUE(said(QStringLiteral("(あなた|Com\\d)のTreat Me!：.*あなたは\\d+点で\\d位。")))
         << spoken.join(QStringLiteral(" | ")).toStdString();
     for (const char* unsaid : {"を引きました。", "のターゲットは", "のアクションは",
-                               "から.+を取りました。", "をうばいました。", "伏せました。"})
+                               "から.+を取りました。", "Com\\dはCom\\dから", "伏せました。"})
         EXPECT_FALSE(said(QString::fromUtf8(unsaid))) << unsaid;
     EXPECT_TRUE(reader_.Stale().isEmpty());
 }
