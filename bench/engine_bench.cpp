@@ -124,22 +124,28 @@ void BM_FirstThousandGamesUnwatched(benchmark::State& state) {
     }
 }
 
-// The engine thinking at a rest of a game: every sample played out after every
-// move, on one thread. Counts whole playouts (a sample and a move) per second.
-void BM_EnginePlayouts(benchmark::State& state) {
+// The human's view at the first `count` rests of the fixed player's games of
+// `seed`, one game after another, so every kind of decision is timed.
+std::vector<nibble::strategy::HumanView> RestsOfGames(uint32_t seed, std::size_t count) {
     nibble::VirtualHost host;
-    nibble::SeededRandom rng(2026);
+    nibble::SeededRandom rng(seed);
     nibble::Game game(host, rng);
     game.SetUnwatched(true);
     game.Form_Load();
     game.Click(game.Screen().cmdStart);
     std::vector<nibble::strategy::HumanView> rests;
-    // The rests of a few games, so every kind of decision is timed.
-    while (rests.size() < 60) {
+    while (rests.size() < count) {
         if (game.State().phase == nibble::PhaseGameOver) game.Click(game.Screen().cmdOk);
         rests.push_back(nibble::strategy::ViewOf(game));
         nibble::strategy::Play(game, nibble::strategy::FixedMove(game));
     }
+    return rests;
+}
+
+// The engine thinking at a rest of a game: every sample played out after every
+// move, on one thread. Counts whole playouts (a sample and a move) per second.
+void BM_EnginePlayouts(benchmark::State& state) {
+    const std::vector<nibble::strategy::HumanView> rests = RestsOfGames(2026, 60);
     nibble::strategy::EngineSettings settings;
     settings.samples = 20;
     int64_t playouts = 0;
@@ -159,18 +165,7 @@ void BM_EnginePlayouts(benchmark::State& state) {
 // the median, the slowest tenth and the slowest, in milliseconds, on one
 // thread (`threads` 1) and on as many as the hint takes.
 void BM_HintDecisions(benchmark::State& state) {
-    nibble::VirtualHost host;
-    nibble::SeededRandom rng(77);
-    nibble::Game game(host, rng);
-    game.SetUnwatched(true);
-    game.Form_Load();
-    game.Click(game.Screen().cmdStart);
-    std::vector<nibble::strategy::HumanView> rests;
-    while (rests.size() < 120) {
-        if (game.State().phase == nibble::PhaseGameOver) game.Click(game.Screen().cmdOk);
-        rests.push_back(nibble::strategy::ViewOf(game));
-        nibble::strategy::Play(game, nibble::strategy::FixedMove(game));
-    }
+    const std::vector<nibble::strategy::HumanView> rests = RestsOfGames(77, 120);
     nibble::strategy::EngineSettings settings = nibble::strategy::AdviceSettings();
     if (state.range(0) == 1) settings.threads = 1;
     std::vector<double> ms;
