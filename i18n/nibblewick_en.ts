@@ -1210,8 +1210,12 @@
         <translation>This file cannot be read.</translation>
     </message>
     <message>
-        <source>このリプレイ記録は使えません:</source>
-        <translation>This game record cannot be used:</translation>
+        <source>このリプレイ記録は使えません。</source>
+        <translation>This game record cannot be used.</translation>
+    </message>
+    <message>
+        <source>記録の一部が欠けているか、書き換えられているようです。もう一度コピーしてみてください。</source>
+        <translation>Part of it seems to be missing or changed. Try copying it again.</translation>
     </message>
     <message>
         <source>最近のゲーム</source>

@@ -155,11 +155,14 @@ void LookBack::OpenRecord(const QString& text) {
 }
 
 void LookBack::Refuse(const std::string& refusal) {
-    // The reason is the reader's or the replay's own words: they name the word,
-    // the move and the rest.
-    QMessageBox::information(&window_, Tr("リプレイ記録を開く"),
-                             Tr("このリプレイ記録は使えません:") + QStringLiteral("\n") +
-                                 QString::fromStdString(refusal));
+    // The player's words first; the reader's or the replay's own reason (the
+    // word, the move and the rest it stopped at) under Show Details.
+    QMessageBox box(QMessageBox::Information, Tr("リプレイ記録を開く"),
+                    Tr("このリプレイ記録は使えません。"), QMessageBox::Ok, &window_);
+    box.setInformativeText(Tr(
+        "記録の一部が欠けているか、書き換えられているようです。もう一度コピーしてみてください。"));
+    box.setDetailedText(QString::fromStdString(refusal));
+    box.exec();
 }
 
 void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {

@@ -214,6 +214,33 @@ TEST(LookBack, PracticeAsksBeforeLeavingAGameUnderWay) {
     }
 }
 
+// A record that cannot be used is refused in the player's words, the reader's
+// own reason kept for the details.
+TEST(LookBack, ARecordRefusedSaysSoPlainlyWithTheReasonInTheDetails) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    QString text;
+    QString details;
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&, timer] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box == nullptr || !box->isVisible()) continue;
+            text = box->text();
+            details = box->detailedText();
+            box->accept();
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+    });
+    timer->start(5);
+    t.back.OpenRecord(QStringLiteral("nibblewick1 deal 5 keep9"));
+    EXPECT_EQ(text, QStringLiteral("このリプレイ記録は使えません。"));
+    EXPECT_FALSE(details.isEmpty());
+    EXPECT_TRUE(details.contains(QStringLiteral("keep9"))) << details.toStdString();
+}
+
 TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
     VirtualHost host;
     ClockRandom rng;
