@@ -106,9 +106,10 @@ QString Said(const Bulletin& b, const ChoiceDefaults& defaults) {
             return said + QLatin1Char(' ') + OwnStanding(b.scores);
         }
         case What::GameOver:
+            // The winner and the player's own place first, then the whole ranking.
             return Tr(QT_TRANSLATE_NOOP("News", "ゲーム終了。")) + QLatin1Char(' ') +
-                   Winners(b.winners) + QLatin1Char(' ') + Ranking(b.scores) + QLatin1Char(' ') +
-                   KeepCards(b.keepKinds);
+                   Winners(b.winners) + QLatin1Char(' ') + OwnStanding(b.scores) +
+                   QLatin1Char(' ') + Ranking(b.scores) + QLatin1Char(' ') + KeepCards(b.keepKinds);
     }
     return {};
 }

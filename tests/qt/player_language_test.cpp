@@ -303,10 +303,11 @@ TEST(PlayerLanguageTest, NewsIsToldInGoodGrammar) {
                  .scores = {30, 20, 10, 30},
                  .keepKinds = {0, 1, 2, 3},
                  .winners = {true, false, false, true}}),
-         {"ゲーム終了。 勝者：あなたとCom3。 順位：1位 あなた 30点、1位 Com3 30点、3位 Com1 "
-          "20点、4位 Com2 10点。 キープカード：あなたはペロペロキャンディ、Com1は三色だんご、"
-          "Com2はチョコレート、Com3はマカロン。",
-          "Game over. Winners: You and Com3. Ranking: 1st You 30 points, 1st Com3 30 points, "
+         {"ゲーム終了。 勝者：あなたとCom3。 あなたは30点で1位。 順位：1位 あなた 30点、1位 Com3 "
+          "30点、3位 Com1 20点、4位 Com2 10点。 キープカード：あなたはペロペロキャンディ、"
+          "Com1は三色だんご、Com2はチョコレート、Com3はマカロン。",
+          "Game over. Winners: You and Com3. You are 1st with 30 points. Ranking: 1st You 30 "
+          "points, 1st Com3 30 points, "
           "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept the lollipop, Com1 kept "
           "the rice dumplings, Com2 kept the chocolate, Com3 kept the macaron."}},
         {Spoken({.what = What::YourTurn, .poolEmpty = true}),
