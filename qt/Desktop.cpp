@@ -99,7 +99,14 @@ void Desktop::OpenStatistics() {
 
 void Desktop::OpenSettings() {
     SettingsDialog dialog(settings_, &window_);
-    if (dialog.exec() == QDialog::Accepted) ApplySettings(dialog.Chosen());
+    dialog.SetVolumePreview([this](int volume) {
+        sound_.SetVolume(volume);
+        sound_.Play(Sound::Card);
+    });
+    if (dialog.exec() == QDialog::Accepted)
+        ApplySettings(dialog.Chosen());
+    else
+        sound_.SetVolume(settings_.volume);
 }
 
 void Desktop::ApplySettings(const GameSettings& settings) {

@@ -7,9 +7,11 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 #include <utility>
@@ -126,8 +128,26 @@ void SettingsDialog::AddSoundRows(QFormLayout& form) {
     volume_->setPageStep(10);
     volume_->setValue(started_.volume);
     volume_->setEnabled(started_.sound);
-    form.addRow(QCoreApplication::translate("Settings", "音量(&V)："), volume_);
+    volumeFigure_ = new QLabel(QString::number(started_.volume), this);
+    volumeFigure_->setMinimumWidth(
+        volumeFigure_->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    volumeFigure_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(volume_);
+    row->addWidget(volumeFigure_);
+    form.addRow(QCoreApplication::translate("Settings", "音量(&V)："), row);
     connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
+    // A sample plays at the new volume once the slider rests a moment, by key or mouse.
+    auto* rest = new QTimer(this);
+    rest->setSingleShot(true);
+    rest->setInterval(250);
+    connect(volume_, &QSlider::valueChanged, this, [this, rest](int volume) {
+        volumeFigure_->setText(QString::number(volume));
+        rest->start();
+    });
+    connect(rest, &QTimer::timeout, this, [this] {
+        if (preview_ && sound_->isChecked()) preview_(volume_->value());
+    });
 }
 
 GameSettings SettingsDialog::Chosen() const {

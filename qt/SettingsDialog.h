@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "qt/GameSettings.h"
 
@@ -31,6 +32,11 @@ public:
     QComboBox& ReaderPace() { return *readerPace_; }
     QCheckBox& Sound() { return *sound_; }
     QSlider& Volume() { return *volume_; }
+    // The volume as a number beside its slider.
+    QLabel& VolumeFigure() { return *volumeFigure_; }
+    // Called with the volume a moment after the slider stops moving, to play
+    // a sample at it.
+    void SetVolumePreview(std::function<void(int)> preview) { preview_ = std::move(preview); }
     // The level of the computer in `seat` (1..3).
     QComboBox& Level(int seat) { return *levels_[static_cast<std::size_t>(seat - 1)]; }
 
@@ -44,6 +50,8 @@ private:
     QComboBox* readerPace_ = nullptr;
     QCheckBox* sound_ = nullptr;
     QSlider* volume_ = nullptr;
+    QLabel* volumeFigure_ = nullptr;
+    std::function<void(int)> preview_;
     std::array<QComboBox*, 3> levels_{};
     QLabel* restartNote_ = nullptr;
 };

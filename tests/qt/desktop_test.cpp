@@ -12,14 +12,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSlider>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <vector>
 
 #include "game/Snapshot.h"
 #include "host/VirtualHost.h"
@@ -284,6 +287,18 @@ TEST(Desktop, SettingsApplyAndAreKept) {
     dialog.Resume().setChecked(false);
     dialog.Sound().setChecked(false);
     EXPECT_FALSE(dialog.Volume().isEnabled());
+    std::vector<int> previewed;
+    dialog.SetVolumePreview([&previewed](int volume) { previewed.push_back(volume); });
+    dialog.Volume().setValue(35);
+    EXPECT_EQ(dialog.VolumeFigure().text(), QStringLiteral("35"));
+    QTest::qWait(400);
+    EXPECT_TRUE(previewed.empty());  // the sound is off: no sample
+    dialog.Sound().setChecked(true);
+    dialog.Volume().setValue(40);
+    dialog.Volume().setValue(36);
+    QTest::qWait(400);
+    EXPECT_EQ(previewed, std::vector<int>{36});  // once, when the slider rests
+    dialog.Sound().setChecked(false);
     dialog.Volume().setValue(35);
     dialog.ReaderPace().setCurrentIndex(
         dialog.ReaderPace().findData(static_cast<int>(GameSettings::ReaderPace::VeryFast)));
