@@ -115,17 +115,29 @@ void Form1::ShowLog(bool shown) {
         logAction_->setChecked(shown);  // its toggle comes back here
         return;
     }
+    const QScreen* screen = this->screen();
+    // On a small screen the log narrows to what is left beside the table.
+    if (shown && screen != nullptr) {
+        const int frame = frameGeometry().width() - geometry().width();
+        log_.setFixedWidth(
+            GameLog::WidthBeside(kWindowWidthPixels + frame, screen->availableGeometry().width()));
+    }
     log_.setVisible(shown);
     QSettings().setValue(QStringLiteral("log/shown"), shown);
     // The window grows to the right by the log; where that would leave the
-    // screen, it moves left just enough, and the table keeps its own size.
-    if (shown && placed_) {
-        if (const QScreen* screen = this->screen()) {
-            const QRect free = screen->availableGeometry();
-            const QSize size = frameGeometry().size().expandedTo(sizeHint());
-            const int over = x() + size.width() - (free.left() + free.width());
-            if (over > 0) move(std::max(free.left(), x() - over), y());
+    // screen, it moves left just enough, and back when the log closes. The
+    // table keeps its own size.
+    if (shown && placed_ && screen != nullptr) {
+        const QRect free = screen->availableGeometry();
+        const QSize size = frameGeometry().size().expandedTo(sizeHint());
+        const int over = x() + size.width() - (free.left() + free.width());
+        if (over > 0) {
+            movedFrom_ = pos();
+            move(std::max(free.left(), x() - over), y());
         }
+    } else if (!shown && movedFrom_) {
+        move(*movedFrom_);
+        movedFrom_.reset();
     }
 }
 

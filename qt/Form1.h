@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <optional>
 
 #include "game/Game.h"
 #include "qt/GameListeners.h"
@@ -49,6 +51,7 @@ private:
     QAction* againAction_ = nullptr;
     QAction* scoresAction_ = nullptr;
     bool placed_ = false;
+    std::optional<QPoint> movedFrom_;  // where the window stood before the log moved it
 };
 
 }  // namespace nibble

@@ -2,6 +2,7 @@
 #include "qt/GameLog.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace nibble {
 
@@ -30,6 +31,10 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     list_.setFocusPolicy(Qt::StrongFocus);  // reached by Tab or a click, never taken by itself
     setWidget(&list_);
     setFixedWidth(kWidth);
+}
+
+int GameLog::WidthBeside(int windowWidth, int screenWidth) {
+    return std::clamp(screenWidth - windowWidth, kNarrowest, kWidth);
 }
 
 void GameLog::Start(const QString& heading) {

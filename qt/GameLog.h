@@ -26,8 +26,13 @@ public:
     // The lines from the last heading on: the turn or treat phase told last.
     QStringList LastGroup() const;
 
-    // Its width beside the table, in pixels.
+    // Its width beside the table, in pixels, where the screen has room.
     static constexpr int kWidth = 300;
+    // The narrowest it becomes on a small screen.
+    static constexpr int kNarrowest = 180;
+    // Its width beside a window `windowWidth` wide (frame included) on a screen
+    // `screenWidth` wide: the whole window on the screen where it can be.
+    static int WidthBeside(int windowWidth, int screenWidth);
 
 protected:
     void showEvent(QShowEvent* event) override;

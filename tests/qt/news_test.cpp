@@ -345,6 +345,16 @@ TEST(SpeechBudget, TheHoldFollowsTheReadersPace) {
     EXPECT_EQ(holdAt(0), 0);
 }
 
+// On a small screen the log narrows so that the window with it fits, down to
+// a width it still reads at.
+TEST(GameLogTest, NarrowsToFitASmallScreen) {
+    const int table = kWindowWidthPixels;
+    EXPECT_EQ(GameLog::WidthBeside(table + 10, 1920), GameLog::kWidth);
+    EXPECT_EQ(GameLog::WidthBeside(table + 10, table + 10 + GameLog::kWidth), GameLog::kWidth);
+    EXPECT_EQ(GameLog::WidthBeside(table + 10, 1024), 1024 - table - 10);
+    EXPECT_EQ(GameLog::WidthBeside(table + 10, 800), GameLog::kNarrowest);
+}
+
 // The log opens beside the table with the key L, never over it: the table keeps
 // its size and place and the keyboard; the log holds the game's facts grouped
 // under the deal, each turn and each treat phase, newest at the bottom.
@@ -365,7 +375,8 @@ TEST(GameLogTest, StandsBesideTheTable) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(window.Log().isVisible());
     EXPECT_EQ(window.Table().geometry(), table);
-    EXPECT_GE(window.width(), width + GameLog::kWidth);
+    EXPECT_GE(window.Log().width(), GameLog::kNarrowest);
+    EXPECT_GE(window.width(), width + window.Log().width());
     EXPECT_FALSE(window.Log().geometry().intersects(window.Table().geometry()));
 
     game.Click(game.Screen().cmdStart);
