@@ -2,9 +2,39 @@
 #include "qt/GameLog.h"
 
 #include <QCoreApplication>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 namespace nibble {
+
+namespace {
+
+// Whether a line stands under its heading, indented.
+constexpr int kUnderHeadingRole = Qt::UserRole + 1;
+
+// Draws a line under a heading indented as a whole, so that a line that wraps
+// keeps its indent on every row.
+class IndentedLines : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kIndent = 10;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem inset = option;
+        if (index.data(kUnderHeadingRole).toBool()) inset.rect.adjust(kIndent, 0, 0, 0);
+        QStyledItemDelegate::paint(painter, inset, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!index.data(kUnderHeadingRole).toBool())
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem inset = option;
+        inset.rect.setWidth(option.rect.width() - kIndent);
+        return QStyledItemDelegate::sizeHint(inset, index) + QSize(kIndent, 0);
+    }
+};
+
+}  // namespace
 
 GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     setObjectName(QStringLiteral("gameLog"));
@@ -19,6 +49,7 @@ GameLog::GameLog(QWidget* parent) : QDockWidget(parent) {
     font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), font.family()});
     list_.setFont(font);
     list_.setWordWrap(true);
+    list_.setItemDelegate(new IndentedLines(&list_));
     list_.setTextElideMode(Qt::ElideNone);  // a long line wraps, whole
     list_.setUniformItemSizes(false);
     list_.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -49,9 +80,9 @@ void GameLog::Line(const QString& text) { Add(text, false); }
 
 void GameLog::Add(const QString& text, bool heading) {
     if (text.isEmpty()) return;
-    auto* item =
-        new QListWidgetItem(heading ? text : QStringLiteral("  ") + text);  // owned by the list
+    auto* item = new QListWidgetItem(text);  // owned by the list
     item->setData(Qt::AccessibleTextRole, text);
+    item->setData(kUnderHeadingRole, !heading);
     if (heading) {
         QFont bold = list_.font();
         bold.setBold(true);
