@@ -3,24 +3,10 @@
 
 #include <string>
 
+#include "game/OkCaption.h"
 #include "screen/Board.h"
 
 namespace nibble {
-
-namespace {
-
-const char* OkCaption(int16_t phase) {
-    switch (phase) {
-        case PhaseYourTurn:
-            return "Treat Me!";
-        case PhaseGameOver:
-            return "Re Start";
-        default:
-            return "OK";
-    }
-}
-
-}  // namespace
 
 std::vector<ElementLook> LaidTable(const PlayerView& v) {
     Board b;
@@ -75,7 +61,7 @@ std::vector<ElementLook> LaidTable(const PlayerView& v) {
     for (int i = 0; i < static_cast<int>(b.picStatus.size()); ++i)
         b.SetVisible(b.picStatus[i], i == banner);
     b.SetVisible(b.cmdOk, IsRestPhase(v.phase));
-    b.SetCaption(b.cmdOk, OkCaption(v.phase));
+    b.SetCaption(b.cmdOk, std::string(OkCaption(v.phase)));
 
     std::vector<ElementLook> looks;
     looks.reserve(b.Elements().size());

@@ -4,22 +4,12 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/OkCaption.h"
 #include "rules/Scoring.h"
 
 namespace nibble {
 
 namespace {
-// What cmdOk offers in each phase that waits for the human.
-std::string_view OkCaption(int16_t phase) {
-    switch (phase) {
-        case PhaseYourTurn:
-            return "Treat Me!";
-        case PhaseGameOver:
-            return "Re Start";
-        default:
-            return "OK";
-    }
-}
 int ShownCount(const Board& b, std::span<const ElementId> elements) {
     return static_cast<int>(
         std::ranges::count_if(elements, [&](ElementId e) { return b.IsVisible(e); }));

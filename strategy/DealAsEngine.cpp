@@ -26,8 +26,8 @@ EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const Revie
     EngineGame result;
     result.record.deal = deal;
     result.record.levels = levels;
-    for (std::size_t decision = 0; game.State().phase != PhaseGameOver && !stop; ++decision) {
-        const Decision d = Decide(ViewOf(game), DecisionSettings(settings, decision));
+    while (game.State().phase != PhaseGameOver && !stop) {
+        const Decision d = Decide(ViewOf(game), DecisionSettings(settings));
         if (d.moves.empty()) break;
         Apply(game, d.best);
         host.TakeMessages();

@@ -46,7 +46,7 @@ ReviewPlan PlanReview(const GameRecord& record) {
     return plan;
 }
 
-EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t /*index*/) {
+EngineSettings DecisionSettings(const ReviewSettings& settings) {
     EngineSettings engine;
     engine.seed = settings.seed;
     engine.samples = settings.samples;
@@ -61,7 +61,7 @@ GradedDecision GradeDecision(const ReviewPlan& plan, std::size_t index,
     g.made = g.best = plan.moves[index];
     const GameSnapshot& rest = plan.rests[index];
     g.phase = rest.state.phase;
-    const Decision d = grader(plan.views[index], DecisionSettings(settings, index));
+    const Decision d = grader(plan.views[index], DecisionSettings(settings));
     g.samples = d.samples;
     if (d.moves.size() < 2) {
         g.band = Band::Forced;

@@ -68,10 +68,10 @@ struct ReviewPlan {
 
 ReviewPlan PlanReview(const GameRecord& record);
 
-// How the engine thinks about decision `index` (from 0) of a game: as the hint
-// does, the seed mixed with the view's own number inside the engine, so each
-// decision has its own worlds whatever order they are thought about in.
-EngineSettings DecisionSettings(const ReviewSettings& settings, std::size_t index);
+// How the engine thinks about a decision of a game: as the hint does, the seed
+// mixed with the view's own number inside the engine, so each decision has its
+// own worlds whatever order they are thought about in.
+EngineSettings DecisionSettings(const ReviewSettings& settings);
 
 // What rates the moves open at a rest: the engine's Decide, or a stand-in.
 using Grader = std::function<Decision(const HumanView&, const EngineSettings&)>;
