@@ -240,8 +240,15 @@ TEST_F(AdvisorAsTheWindowThinks, HintShowsSoonAfterTheKey) {
     const qint64 ms = clock.elapsed();
     std::printf("hint shown %lld ms after the key\n", static_cast<long long>(ms));
     RecordProperty("hint_ms", static_cast<int>(ms));
-    // 150 ms on a quiet machine; the bound leaves room for sanitizers and a busy one.
-    EXPECT_LT(ms, 1000);
+    // 150 ms on a quiet machine; the bound leaves room for a busy one, and for
+    // a build without optimization or under the sanitizers, which thinks an
+    // order of magnitude slower.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    constexpr qint64 kBoundMs = 10000;
+#else
+    constexpr qint64 kBoundMs = 1000;
+#endif
+    EXPECT_LT(ms, kBoundMs);
 }
 
 }  // namespace
