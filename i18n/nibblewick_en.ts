@@ -841,6 +841,10 @@
         <translation>With help</translation>
     </message>
     <message>
+        <source>練習</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
         <source>まだ終わりまで遊んだゲームがありません。ゲームを終わりまで遊ぶと、ここに最終得点のグラフが出ます。</source>
         <translation>No game has been played to its end yet. Once one has, a chart of the final scores shows here.</translation>
     </message>

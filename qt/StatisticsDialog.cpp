@@ -108,11 +108,17 @@ void StatisticsDialog::Fill() {
         tables.push_back(letters);
         headers << LevelsText(levels).replace(QStringLiteral("、"), QStringLiteral("\n"));
     }
+    // Practice games (a chosen deal, the same deal again, a retry) last, apart.
+    const std::size_t practiceColumn = tallies.size();
+    tallies.push_back(&s.practice);
+    tables.emplace_back();
+    headers << QCoreApplication::translate("Statistics", "練習");
     // The game under way counts in the column it will be counted in, so that the
     // started games add up: finished, abandoned and the one under way.
-    const bool inProgress = s.current.playing && !s.current.practice;
     const auto underWay = [&](std::size_t column) {
-        if (!inProgress) return false;
+        if (!s.current.playing) return false;
+        if (s.current.practice) return column == practiceColumn;
+        if (column == practiceColumn) return false;
         if (!s.current.levels.empty()) return tables[column] == s.current.levels;
         return column == (s.current.helped ? 1u : 0u);
     };
@@ -167,10 +173,9 @@ void StatisticsDialog::Fill() {
         figures_->setColumnCount(columns);
         figures_->setHorizontalHeaderLabels(headers);
         figures_->setRowCount(static_cast<int>(rows.size()));
-        // Sized by the header, not by the figures of the moment: the same after a reset.
-        QHeaderView* header = figures_->horizontalHeader();
-        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        for (int c = 1; c < columns; ++c) header->setSectionResizeMode(c, QHeaderView::Stretch);
+        // Each column as wide as its header or its widest figure, so that no
+        // header is cut, whatever tables of levels stand beside each other.
+        figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
             figures_->setItem(r, 0, new QTableWidgetItem);
             for (int c = 1; c < columns; ++c) {
@@ -191,6 +196,7 @@ void StatisticsDialog::Fill() {
     // Every figure shows at once, without scrolling.
     figures_->setMinimumHeight(figures_->verticalHeader()->length() +
                                figures_->horizontalHeader()->height() + 2 * figures_->frameWidth());
+    figures_->setMinimumWidth(figures_->horizontalHeader()->length() + 2 * figures_->frameWidth());
 
     if (chart_ != nullptr) {
         chartPlace_->removeWidget(chart_);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -21,6 +22,7 @@
 #include "qt/Form1.h"
 #include "qt/LookBack.h"
 #include "qt/ReviewWindow.h"
+#include "qt/StatisticsDialog.h"
 #include "save/RecordReplay.h"
 #include "tools/sim/Autoplayer.h"
 
@@ -65,6 +67,15 @@ TEST(LookBack, AChosenDealIsPracticeAndKeptAsARecordThatReplays) {
     EXPECT_EQ(kept.record.deal, 123456789u);
     EXPECT_TRUE(ReplayRecord(kept.record, {.keepRests = false}).refusal.empty());
     EXPECT_EQ(t.desktop.Statistics().Data().practice.finished, 1);
+    // The statistics show practice in a column of its own.
+    {
+        StatisticsDialog dialog(t.desktop.Statistics(), &t.window);
+        const QTableWidget& figures = dialog.Figures();
+        const int last = figures.columnCount() - 1;
+        EXPECT_EQ(figures.horizontalHeaderItem(last)->text(), QStringLiteral("練習"));
+        EXPECT_EQ(figures.item(1, last)->text(), QStringLiteral("1"));  // finished
+        EXPECT_EQ(figures.item(1, 1)->text(), QStringLiteral("0"));     // not among one's own
+    }
 
     // The same deal again deals the same hands.
     const auto firstRows = ReplayRecord(kept.record).rests.front().state.cardCount;
