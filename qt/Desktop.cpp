@@ -41,6 +41,7 @@ bool Desktop::Resume() {
     ElementId focus = kNoElement;
     if (!resume_.RestoreInto(game_, &focus)) return false;
     window_.News().Resumed();
+    window_.ShowLevels(game_.Levels());
     window_.Table().FocusOn(focus);
     return true;
 }

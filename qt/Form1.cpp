@@ -15,6 +15,7 @@
 #include <chrono>
 
 #include "game/KeyboardFocus.h"
+#include "qt/NewsWording.h"
 #include "qt/PictureArt.h"
 #include "qt/Prerendered.h"
 #include "qt/TableAccessible.h"
@@ -63,6 +64,7 @@ Form1::Form1(Game& game, QWidget* parent)
     setWindowIcon(GameIcon());
     setCentralWidget(&table_);
     listeners_.Add(&news_);
+    listeners_.Add(&levelsInTitle_);
     game.SetEvents(&listeners_);
     // The focus is told where it rests, at the table, or at once on the title screen.
     ConnectTableAccessible(table_, [&game] {
@@ -139,6 +141,18 @@ void Form1::ShowLog(bool shown) {
         move(*movedFrom_);
         movedFrom_.reset();
     }
+}
+
+void LevelsInTitle::Tell(const Fact& fact) {
+    if (const auto* dealt = std::get_if<fact::DealBegun>(&fact))
+        window_.ShowLevels(dealt->levels);
+    else if (std::holds_alternative<fact::TitleShown>(fact))
+        window_.ShowLevels(kClassicTable);
+}
+
+void Form1::ShowLevels(const SeatLevels& levels) {
+    const QString name = QStringLiteral("Nibblewick");
+    setWindowTitle(AllClassic(levels) ? name : name + QStringLiteral(" — ") + LevelsText(levels));
 }
 
 bool Form1::TitleAgreed() {

@@ -13,6 +13,19 @@
 
 namespace nibble {
 
+class Form1;
+
+// Names the computers' levels in the window's title from the deal on, for a
+// game not played against Classic computers alone.
+class LevelsInTitle : public GameEvents {
+public:
+    explicit LevelsInTitle(Form1& window) : window_(window) {}
+    void Tell(const Fact& fact) override;
+
+private:
+    Form1& window_;
+};
+
 // The game's one window: the menu "メニュー" over a fixed 792 x 566 table.
 class Form1 : public QMainWindow {
 public:
@@ -25,6 +38,8 @@ public:
     GameLog& Log() { return log_; }
     // Shows or hides the log beside the table, and remembers it.
     void ShowLog(bool shown);
+    // The title names the computers' levels unless they are all Classic.
+    void ShowLevels(const SeatLevels& levels);
     // The menu of the log and the news again (the keys L and N work without it),
     // after the game's own menu.
     void AddViewMenu();
@@ -45,6 +60,7 @@ private:
     Game& game_;
     TableView table_;  // the central widget; a member, so the window never deletes it
     GameListeners listeners_;
+    LevelsInTitle levelsInTitle_{*this};
     GameLog log_;
     NewsDesk news_;
     QAction* logAction_ = nullptr;

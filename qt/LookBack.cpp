@@ -175,6 +175,7 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
     if (!game_.Restore(replay.rests[moves])) return;
     statistics_.StartPractice();
     window_.News().Resumed();
+    window_.ShowLevels(game_.Levels());
     GameRecord sofar = record;
     sofar.moves.resize(moves);
     records_.RestoredAt(sofar, game_.State(), true);

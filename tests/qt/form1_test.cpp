@@ -10,6 +10,7 @@
 
 #include "host/VirtualHost.h"
 #include "model/Random.h"
+#include "qt/NewsWording.h"
 #include "qt/QtHost.h"
 
 namespace nibble {
@@ -38,6 +39,27 @@ TEST(Form1Test, FixedTableUnderOneMenu) {
 }
 
 // Every way out ends the program at once with status 0, on the real host.
+// The title names the computers' levels from the deal on, unless all three are
+// Classic, and forgets them at the title screen.
+TEST(Form1Test, TheTitleNamesTheComputersLevelsUnlessAllClassic) {
+    VirtualHost host;
+    SeededRandom rng(3);
+    Game game(host, rng);
+    Form1 window(game);
+    const SeatLevels gentle{Level::Classic, Level::Gentle, Level::Classic, Level::Gentle};
+    game.SetLevels(gentle);
+    game.Form_Load();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Nibblewick"));
+    game.Click(game.Screen().cmdStart);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Nibblewick — ") + LevelsText(gentle));
+    EXPECT_TRUE(window.windowTitle().contains(QStringLiteral("Com2")));
+    game.SetLevels(kClassicTable);
+    game.Menu_Click(0);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Nibblewick"));
+    game.Click(game.Screen().cmdStart);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Nibblewick"));
+}
+
 TEST(Form1DeathTest, EveryWayOutEndsTheProgram) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::function<void(Form1&)> waysOut[] = {
