@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "qt/Form1.h"
+#include "qt/NewsWording.h"
 #include "qt/ReviewWindow.h"
 #include "qt/StatisticsFile.h"
 #include "save/RecordReplay.h"
@@ -204,10 +205,14 @@ QStringList LookBack::KeptGameNames() const {
         const QString when = QString::fromStdString(it->when).replace(QLatin1Char('T'), ' ');
         const QString end =
             it->record.scores ? Tr("%1点").arg((*it->record.scores)[0]) : Tr("途中");
-        items << Tr("%1  配り %2  %3%4")
-                     .arg(when)
-                     .arg(it->record.deal)
-                     .arg(end, it->practice ? Tr(" (練習)") : QString());
+        QString item = Tr("%1  配り %2  %3%4")
+                           .arg(when)
+                           .arg(it->record.deal)
+                           .arg(end, it->practice ? Tr(" (練習)") : QString());
+        // The computers' levels where they were not all Classic.
+        if (!AllClassic(it->record.levels))
+            item += QStringLiteral("  ") + LevelsText(it->record.levels);
+        items << item;
     }
     return items;
 }

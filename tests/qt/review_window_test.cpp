@@ -21,6 +21,7 @@
 #include "qt/Desktop.h"
 #include "qt/Form1.h"
 #include "qt/LookBack.h"
+#include "qt/NewsWording.h"
 #include "qt/ReviewWindow.h"
 #include "qt/StatisticsDialog.h"
 #include "save/RecordReplay.h"
@@ -137,6 +138,23 @@ TEST(LookBack, RetryStartsAPracticeGameAtTheRestChosen) {
     EXPECT_TRUE(t.desktop.Statistics().Data().current.practice);
     ASSERT_TRUE(t.back.Records().Current());
     EXPECT_EQ(t.back.Records().Current()->moves.size(), 5u);
+}
+
+// The recent games name the computers' levels where they were not all Classic.
+TEST(LookBack, TheRecentGamesNameTheLevels) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    const SeatLevels gentle{Level::Classic, Level::Gentle, Level::Gentle, Level::Classic};
+    t.game.SetLevels(gentle);
+    t.back.DealNumber(77);
+    t.PlayToEnd();
+    t.game.SetLevels(kClassicTable);
+    t.back.DealNumber(78);
+    t.PlayToEnd();
+    const QStringList names = t.back.KeptGameNames();
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_FALSE(names[0].contains(QStringLiteral("Com1"))) << names[0].toStdString();
+    EXPECT_TRUE(names[1].endsWith(LevelsText(gentle))) << names[1].toStdString();
 }
 
 TEST(LookBack, ReadsTheDealNumberTypedInEitherWidth) {
