@@ -135,7 +135,10 @@ void SettingsDialog::AddSoundRows(QFormLayout& form) {
     auto* row = new QHBoxLayout;
     row->addWidget(volume_);
     row->addWidget(volumeFigure_);
-    form.addRow(QCoreApplication::translate("Settings", "音量(&V)："), row);
+    // The label's key reaches the slider itself, beside its figure.
+    auto* label = new QLabel(QCoreApplication::translate("Settings", "音量(&V)："), this);
+    label->setBuddy(volume_);
+    form.addRow(label, row);
     connect(sound_, &QCheckBox::toggled, volume_, &QWidget::setEnabled);
     // A sample plays at the new volume once the slider rests a moment, by key or mouse.
     auto* rest = new QTimer(this);
