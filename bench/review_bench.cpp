@@ -11,29 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "game/Game.h"
-#include "host/VirtualHost.h"
-#include "strategy/FixedPolicy.h"
+#include "FixedGame.h"
 #include "strategy/Review.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-nibble::GameRecord FixedGame(uint32_t deal) {
-    nibble::VirtualHost host;
-    nibble::ClockRandom rng;
-    rng.ChooseNextDeal(deal);
-    nibble::Game game(host, rng);
-    game.SetUnwatched(true);
-    nibble::GameRecord record;
-    nibble::GameRecorder recorder([&](const nibble::GameRecord& kept) { record = kept; });
-    game.SetEvents(&recorder);
-    game.Form_Load();
-    game.Click(game.Screen().cmdStart);
-    nibble::strategy::PlayToEnd(game);
-    return record;
-}
 
 // The processor time of the whole process: on a machine shared with other work
 // the wall clock runs long, while this stays what the review itself cost.
@@ -58,7 +41,7 @@ int main() {
     std::vector<double> whole, first, cpu;
     int decisions = 0;
     for (int g = 0; g < kGames; ++g) {
-        const nibble::GameRecord record = FixedGame(static_cast<uint32_t>(1000 + g));
+        const nibble::GameRecord record = nibble::bench::FixedGame(static_cast<uint32_t>(1000 + g));
         const auto start = Clock::now();
         const double cpuStart = CpuSeconds();
         const nibble::strategy::ReviewPlan plan = nibble::strategy::PlanReview(record);

@@ -1385,10 +1385,6 @@
         <translation>&amp;%1: decision %2 (%3, -%4)</translation>
     </message>
     <message>
-        <source>%1 手: 失った単独勝利の見込み 合計 %2 — 大悪手 %3、ミス %4、不正確 %5。採点はその時あなたに見えていたものだけによります。</source>
-        <translation>%1 decisions: %2 of the chances to win alone given up in all — blunders: %3, mistakes: %4, inaccuracies: %5. Each is graded only on what you could see at that moment.</translation>
-    </message>
-    <message>
         <source>終局: %1</source>
         <translation>The game's end: %1</translation>
     </message>
@@ -1405,12 +1401,6 @@
         <translation>%1 — there was no other move.</translation>
     </message>
     <message>
-        <source>%1 — %2
-この手のあと単独で勝てる見込み %3、最善手 (%4) なら %5: %6 失いました。</source>
-        <translation>%1 — %2
-Chance to win alone after this move %3; after the best move (%4) %5: %6 given up.</translation>
-    </message>
-    <message>
         <source>
 (%1 通りの見えない札の配り方を、その時見えていたことだけから作って比べました。)</source>
         <translation>
@@ -1419,10 +1409,6 @@ Chance to win alone after this move %3; after the best move (%4) %5: %6 given up
     <message>
         <source>Com%1: %2</source>
         <translation>Com%1: %2</translation>
-    </message>
-    <message>
-        <source>後知恵 (その時は見えなかった札): 取っておいた札 %1。山札の次の札 %2。</source>
-        <translation>Hindsight (cards you could not see then): keep cards %1. Next in the pool: %2.</translation>
     </message>
     <message>
         <source>なし</source>
@@ -1435,6 +1421,72 @@ Chance to win alone after this move %3; after the best move (%4) %5: %6 given up
     <message>
         <source>エンジンが同じ配りをあなたの席で打っています…</source>
         <translation>The engine is playing the same deal in your seat…</translation>
+    </message>
+    <message>
+        <source>採点するのは、ヒントやおまかせプレイと同じコンピューターの考え手（エンジン）です。その時あなたに見えていたことだけから、見えない札の配り方を %1 通り作って最後まで打ち、どの手のあとに単独で勝てることが多いかを比べます。最善の手との差が %2 未満なら良い手（採点の誤差の内）、%3 から不正確、%4 からミス、%5 から大悪手です。</source>
+        <translation>The grader is the engine, the same computer thinker as the hint and Play for Me. From only what you could see then, it deals the hidden cards %1 ways, plays each to the end, and compares how often you win alone after each move. Within %2 of the best move is good (inside the grader’s own doubt); from %3 short it is an inaccuracy, from %4 a mistake, from %5 a blunder.</translation>
+    </message>
+    <message>
+        <source>エンジンが同じ配りをあなたの席で最後まで打ちます。</source>
+        <translation>The engine plays the same deal in your seat to the end.</translation>
+    </message>
+    <message>
+        <source>エンジンが同じ配りをあなたの席で打っています… %1 手目</source>
+        <translation>The engine is playing the same deal in your seat… move %1</translation>
+    </message>
+    <message>
+        <source>やめました。</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>やめています…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>やめる(&amp;W)</source>
+        <translation>Stop (&amp;W)</translation>
+    </message>
+    <message>
+        <source>ゲームを読み込んでいます…</source>
+        <translation>Replaying the game…</translation>
+    </message>
+    <message>
+        <source>このリプレイ記録は使えません。</source>
+        <translation>This game record cannot be used.</translation>
+    </message>
+    <message>
+        <source>%1 手のどれも、最善の手とほぼ同じでした。</source>
+        <translation>All %1 moves were about as good as the best.</translation>
+    </message>
+    <message>
+        <source>%1 手のうち、大悪手 %2、ミス %3、不正確 %4。</source>
+        <translation>Of %1 moves: blunders %2, mistakes %3, inaccuracies %4.</translation>
+    </message>
+    <message>
+        <source>いちばん高くついたのは %1手目の「%2」で、単独で勝てる見込みが %3 から %4 に下がりました（最善は「%5」）。</source>
+        <translation> The costliest was move %1, “%2”: your chance to win alone fell from %3 to %4 (the best: “%5”).</translation>
+    </message>
+    <message>
+        <source>%1 — %2
+エンジンもこの手を選びます。この手のあと単独で勝てる見込み %3。</source>
+        <translation>%1 — %2
+The engine chooses this move too. Chance to win alone after it: %3.</translation>
+    </message>
+    <message>
+        <source>%1 — %2
+エンジンの最善手 (%3) とほぼ同じです: 単独で勝てる見込み %4 と %5、差は採点の誤差の内です。</source>
+        <translation>%1 — %2
+About as good as the engine’s best (%3): chance to win alone %4 against %5, a difference inside the grader’s own doubt.</translation>
+    </message>
+    <message>
+        <source>%1 — %2
+この手のあと単独で勝てる見込み %3、最善手 (%4) なら %5: %6 失いました。</source>
+        <translation>%1 — %2
+Chance to win alone after this move %3; after the best move (%4) %5: %6 given up.</translation>
+    </message>
+    <message>
+        <source>後知恵 (その時は見えなかった札): 取っておいた札 %1 (表にして見せています)。山札の次の札 %2。</source>
+        <translation>Hindsight (cards you could not see then): keep cards %1 (shown face up on the table). Next in the pool: %2.</translation>
     </message>
 </context>
 <context>

@@ -184,17 +184,14 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
 }
 
 void LookBack::Review(const GameRecord& record) {
-    // The window replays the record once (a Strong computer's moves take their
-    // thinking again), and says whether it could.
-    auto review = std::make_unique<ReviewWindow>(
-        record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_);
-    if (!review->Refusal().empty()) {
-        Refuse(review->Refusal());
-        return;
-    }
+    // The window opens at once and replays the record behind it (a Strong
+    // computer's moves take their thinking again); one that does not replay
+    // closes and says why.
     if (review_ != nullptr) review_->close();
-    review_ = review.release();  // deleted when closed
-    review_->show();
+    review_ = new ReviewWindow(
+        record, [this](const GameRecord& r, std::size_t moves) { RetryAt(r, moves); }, &window_, {},
+        [this](const std::string& reason) { Refuse(reason); });
+    review_->show();  // deleted when closed
 }
 
 QStringList LookBack::KeptGameNames() const {

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QPromise>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentMap>
 #include <QtConcurrent/QtConcurrentRun>
@@ -81,8 +82,11 @@ struct StepListener : GameEvents {
     std::vector<QStringList> logs{QStringList{}};
     std::vector<QString> status{QString{}};
     void Tell(const Fact& fact) override {
-        if (const auto* shown = std::get_if<fact::StatusShown>(&fact))
+        // The status line is shown on the table, not among the happenings.
+        if (const auto* shown = std::get_if<fact::StatusShown>(&fact)) {
             status.back() = StatusLine(*shown);
+            return;
+        }
         const QString line = LogLine(fact);
         if (!line.isEmpty()) logs.back() << line;
     }
@@ -94,28 +98,22 @@ struct StepListener : GameEvents {
 
 }  // namespace
 
+// The record played again, as the table showed it: what the window steps through.
+struct ReviewWindow::Replay {
+    std::shared_ptr<const strategy::ReviewPlan> plan;
+    std::vector<QStringList> logs;  // what happened before each rest, the end's last
+    std::vector<QString> status;    // the status line at each rest
+};
+
 ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* parent,
-                           strategy::ReviewSettings settings)
-    : QDialog(parent), record_(record), retry_(std::move(retry)), settings_(settings) {
+                           strategy::ReviewSettings settings, Refused refused)
+    : QDialog(parent),
+      record_(record),
+      retry_(std::move(retry)),
+      refused_(std::move(refused)),
+      settings_(settings) {
     setWindowTitle(Tr("ふり返り: 配り %1").arg(record.deal));
     setAttribute(Qt::WA_DeleteOnClose);
-
-    // The record replayed once here, watched as the table showed it, for the
-    // rests and the log; the grading works on copies of the same rests.
-    StepListener heard;
-    RecordReplay replay = strategy::ReplayRecordAsPlayed(
-        record, {.listener = &heard, .beforeEachMove = [&heard] { heard.NextStep(); }});
-    auto plan = std::make_shared<strategy::ReviewPlan>();
-    plan->rests = std::move(replay.rests);
-    plan->views = std::move(replay.views);
-    plan->moves = record.moves;
-    plan->refusal = replay.refusal;
-    // A record that does not replay has no rests to grade.
-    if (!plan->refusal.empty()) plan->moves.clear();
-    plan_ = plan;
-    logs_ = std::move(heard.logs);
-    status_ = std::move(heard.status);
-    grades_.resize(plan_->moves.size());
 
     table_ = new TableView(
         board_, [](double, double) {}, [] { return FocusChain{}; }, this);
@@ -124,7 +122,18 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     table_->setFocusPolicy(Qt::NoFocus);
 
     summary_.setWordWrap(true);
-    progress_.setRange(0, static_cast<int>(plan_->moves.size()));
+    summary_.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    gradesMean_.setWordWrap(true);
+    gradesMean_.setText(
+        Tr("採点するのは、ヒントやおまかせプレイと同じコンピューターの考え手（エンジン）です。"
+           "その時あなたに見えていたことだけから、見えない札の配り方を %1 通り作って最後まで打ち、"
+           "どの手のあとに単独で勝てることが多いかを比べます。"
+           "最善の手との差が %2 未満なら良い手（採点の誤差の内）、%3 から不正確、%4 からミス、"
+           "%5 から大悪手です。")
+            .arg(settings_.samples)
+            .arg(Percent(strategy::kInaccuracyFrom), Percent(strategy::kInaccuracyFrom),
+                 Percent(strategy::kMistakeFrom), Percent(strategy::kBlunderFrom)));
+    progress_.setRange(0, 0);  // busy until the record has replayed
     progress_.setFormat(Tr("採点中 %v / %m"));
     progress_.setAccessibleName(Tr("採点の進み具合"));
     auto* costliest = new QHBoxLayout;
@@ -137,13 +146,14 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     costliest->addStretch();
 
     steps_.setAccessibleName(Tr("手順"));
-    for (std::size_t i = 0; i < plan_->moves.size(); ++i) steps_.addItem(StepText(i));
-    steps_.addItem(Tr("終局"));
     details_.setWordWrap(true);
     details_.setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     details_.setFocusPolicy(Qt::StrongFocus);
     details_.setAccessibleName(Tr("この手の採点"));
     log_.setAccessibleName(Tr("この手までのできごと"));
+    log_.setWordWrap(true);
+    log_.setResizeMode(QListView::Adjust);
+    log_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hindsight_.setText(Tr("全部の札を見せる (後知恵)(&H)"));
     hindsightText_.setWordWrap(true);
     couldWinText_.setWordWrap(true);
@@ -163,6 +173,7 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     middle->addLayout(side, 1);
 
     couldWin_ = new QPushButton(Tr("勝てた？(&W)"), this);
+    couldWin_->setToolTip(Tr("エンジンが同じ配りをあなたの席で最後まで打ちます。"));
     retryButton_ = new QPushButton(Tr("ここからやり直す(&T)"), this);
     auto* closeButton = new QPushButton(Tr("閉じる"), this);
     auto* buttons = new QHBoxLayout;
@@ -174,20 +185,21 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     auto* all = new QVBoxLayout(this);
     all->addWidget(&summary_);
     all->addLayout(costliest);
+    all->addWidget(&gradesMean_);
     all->addWidget(&progress_);
     all->addLayout(middle, 1);
     all->addLayout(buttons);
     table_->setFixedSize(792, 566);
     setMinimumWidth(792 + 380);
-    resize(792 + 420, 566 + 200);
+    resize(792 + 420, 566 + 240);
 
     connect(&steps_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) ShowStep(row);
     });
-    connect(&hindsight_, &QCheckBox::toggled, this, [this] { UpdateDetails(); });
+    connect(&hindsight_, &QCheckBox::toggled, this, [this] { ShowStep(shown_); });
     connect(couldWin_, &QPushButton::clicked, this, [this] { CouldIHaveWon(); });
     connect(retryButton_, &QPushButton::clicked, this, [this] {
-        if (shown_ >= static_cast<int>(plan_->moves.size())) return;
+        if (plan_ == nullptr || shown_ >= static_cast<int>(plan_->moves.size())) return;
         // The window goes (deleted later); the retry works on copies.
         const GameRecord kept = record_;
         const auto at = static_cast<std::size_t>(shown_);
@@ -196,39 +208,96 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
         if (again) again(kept, at);
     });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(&replaying_, &QFutureWatcher<std::shared_ptr<const Replay>>::finished, this, [this] {
+        if (!replaying_.isCanceled() && !closing_) TakeReplay(*replaying_.result());
+    });
     connect(&grading_, &QFutureWatcher<strategy::GradedDecision>::resultReadyAt, this,
             [this](int index) { TakeGrade(index); });
     connect(&grading_, &QFutureWatcher<strategy::GradedDecision>::finished, this,
             [this] { AllGraded(); });
+    connect(&engineGame_, &QFutureWatcher<strategy::EngineGame>::progressValueChanged, this,
+            [this](int made) {
+                if (engineGame_.isRunning())
+                    couldWinText_.setText(
+                        Tr("エンジンが同じ配りをあなたの席で打っています… %1 手目").arg(made));
+            });
     connect(&engineGame_, &QFutureWatcher<strategy::EngineGame>::finished, this, [this] {
-        if (engineGame_.isCanceled() || *stop_) return;
+        couldWin_->setText(Tr("勝てた？(&W)"));
+        if (closing_) return;
+        if (engineGame_.isCanceled() || engineGame_.future().resultCount() == 0 ||
+            (engineStop_ && *engineStop_)) {
+            couldWinText_.setText(Tr("やめました。"));
+            return;
+        }
         const strategy::EngineGame engine = engineGame_.result();
         const auto& mine = record_.scores;
         couldWinText_.setText(
             Tr("あなた: %1 / 同じ配りでエンジン: %2")
                 .arg(mine ? ScoresText(*mine) : Tr("途中"), ScoresText(engine.scores)));
-        couldWin_->setEnabled(true);
     });
+
+    summary_.setText(Tr("ゲームを読み込んでいます…"));
+    steps_.setFocus();
+    // The record replayed on a worker (a Strong computer's moves take their
+    // thinking again), watched as the table showed it, for the rests and the log.
+    const GameRecord copy = record_;
+    replaying_.setFuture(QtConcurrent::run(&work_.Pool(), [copy] {
+        BackgroundWork::Yielding();
+        StepListener heard;
+        RecordReplay replay = strategy::ReplayRecordAsPlayed(
+            copy, {.listener = &heard, .beforeEachMove = [&heard] { heard.NextStep(); }});
+        auto plan = std::make_shared<strategy::ReviewPlan>();
+        plan->rests = std::move(replay.rests);
+        plan->views = std::move(replay.views);
+        plan->moves = copy.moves;
+        plan->refusal = replay.refusal;
+        // A record that does not replay has no rests to grade.
+        if (!plan->refusal.empty()) plan->moves.clear();
+        return std::make_shared<const Replay>(
+            Replay{std::move(plan), std::move(heard.logs), std::move(heard.status)});
+    }));
+}
+
+ReviewWindow::~ReviewWindow() {
+    closing_ = true;
+    if (engineStop_) *engineStop_ = true;
+    replaying_.waitForFinished();
+    grading_.cancel();
+    grading_.waitForFinished();
+    engineGame_.waitForFinished();
+    // The table draws board_, a member: it goes before board_ does.
+    delete table_;
+}
+
+void ReviewWindow::TakeReplay(const Replay& replay) {
+    if (!replay.plan->refusal.empty()) {
+        summary_.setText(Tr("このリプレイ記録は使えません。"));
+        progress_.hide();
+        const Refused told = refused_;
+        const std::string reason = replay.plan->refusal;
+        QDialog::close();
+        if (told) told(reason);
+        return;
+    }
+    plan_ = replay.plan;
+    logs_ = replay.logs;
+    status_ = replay.status;
+    grades_.resize(plan_->moves.size());
+    progress_.setRange(0, static_cast<int>(plan_->moves.size()));
+    progress_.setValue(0);
+    for (std::size_t i = 0; i < plan_->moves.size(); ++i) steps_.addItem(StepText(i));
+    steps_.addItem(Tr("終局"));
 
     summary_.setText(Tr("%1 手を採点しています…").arg(plan_->moves.size()));
     std::vector<int> indices(plan_->moves.size());
     std::iota(indices.begin(), indices.end(), 0);
     const auto shared = plan_;
     const strategy::ReviewSettings each = settings_;
-    grading_.setFuture(QtConcurrent::mapped(indices, [shared, each](int i) {
+    grading_.setFuture(QtConcurrent::mapped(&work_.Pool(), indices, [shared, each](int i) {
+        BackgroundWork::Yielding();
         return strategy::GradeDecision(*shared, static_cast<std::size_t>(i), each);
     }));
     steps_.setCurrentRow(0);
-    steps_.setFocus();
-}
-
-ReviewWindow::~ReviewWindow() {
-    *stop_ = true;
-    grading_.cancel();
-    grading_.waitForFinished();
-    engineGame_.waitForFinished();
-    // The table draws board_, a member: it goes before board_ does.
-    delete table_;
 }
 
 QString ReviewWindow::StepText(std::size_t i) const {
@@ -249,7 +318,7 @@ void ReviewWindow::TakeGrade(int index) {
 }
 
 void ReviewWindow::AllGraded() {
-    if (grading_.isCanceled()) return;
+    if (grading_.isCanceled() || closing_) return;
     progress_.hide();
     std::vector<strategy::GradedDecision> all;
     for (const auto& g : grades_)
@@ -272,18 +341,31 @@ void ReviewWindow::AllGraded() {
             steps_.setFocus();
         });
     }
-    summary_.setText(Tr("%1 手: 失った単独勝利の見込み 合計 %2 — 大悪手 %3、ミス %4、不正確 %5。"
-                        "採点はその時あなたに見えていたものだけによります。")
-                         .arg(all.size())
-                         .arg(Percent(strategy::LostTotal(all)))
-                         .arg(strategy::CountBand(all, strategy::Band::Blunder))
-                         .arg(strategy::CountBand(all, strategy::Band::Mistake))
-                         .arg(strategy::CountBand(all, strategy::Band::Inaccuracy)));
+    const int blunders = strategy::CountBand(all, strategy::Band::Blunder);
+    const int mistakes = strategy::CountBand(all, strategy::Band::Mistake);
+    const int inaccuracies = strategy::CountBand(all, strategy::Band::Inaccuracy);
+    QString text = blunders + mistakes + inaccuracies == 0
+                       ? Tr("%1 手のどれも、最善の手とほぼ同じでした。").arg(all.size())
+                       : Tr("%1 手のうち、大悪手 %2、ミス %3、不正確 %4。")
+                             .arg(all.size())
+                             .arg(blunders)
+                             .arg(mistakes)
+                             .arg(inaccuracies);
+    if (!order.empty() && strategy::BandOf(all[order.front()].lost) != strategy::Band::Good) {
+        const strategy::GradedDecision& worst = all[order.front()];
+        text += Tr("いちばん高くついたのは %1手目の「%2」で、単独で勝てる見込みが %3 から %4 "
+                   "に下がりました（最善は「%5」）。")
+                    .arg(worst.number)
+                    .arg(MoveText(worst.made), Percent(worst.shareBest), Percent(worst.shareMade),
+                         MoveText(worst.best));
+    }
+    summary_.setText(text);
     if (!order.empty()) costliest_[0]->setFocus();
     summarised_ = true;
 }
 
 void ReviewWindow::ShowStep(int index) {
+    if (plan_ == nullptr) return;
     shown_ = index;
     const auto i = static_cast<std::size_t>(index);
     if (i < plan_->rests.size()) {
@@ -291,14 +373,27 @@ void ReviewWindow::ShowStep(int index) {
         SeededRandom rng(0);
         Game game(host, rng);
         if (game.Restore(plan_->rests[i])) board_ = game.Screen();
+        if (hindsight_.isChecked()) ShowHiddenCards(plan_->rests[i].state);
     }
     table_->ShowStatusLine(i < status_.size() ? status_[i] : QString());
     table_->SyncWithBoard();
     table_->update();
     log_.clear();
     if (i < logs_.size()) log_.addItems(logs_[i]);
+    log_.scrollToBottom();
     retryButton_->setEnabled(i < plan_->moves.size());
     UpdateDetails();
+}
+
+void ReviewWindow::ShowHiddenCards(const GameState& s) {
+    // Hindsight: the computers' keep cards turned face up where they lie.
+    for (int p = 1; p < kPlayers; ++p) {
+        const ElementId rev = board_.picRev[static_cast<std::size_t>(p)];
+        if (!board_.IsVisible(rev) || board_.PictureOf(rev) != Picture::Back) continue;
+        for (int k = 0; k < kKinds; ++k)
+            if (s.keepMark[static_cast<std::size_t>(p * kKinds + k)] != 0)
+                board_.SetPicture(rev, KindPicture(k));
+    }
 }
 
 QString ReviewWindow::DetailsText(std::size_t i) const {
@@ -310,10 +405,20 @@ QString ReviewWindow::DetailsText(std::size_t i) const {
     if (!g) return Tr("%1 — 採点中…").arg(MoveText(plan_->moves[i]));
     if (g->band == strategy::Band::Forced)
         return Tr("%1 — ほかに手はありませんでした。").arg(MoveText(g->made));
-    QString text =
-        Tr("%1 — %2\nこの手のあと単独で勝てる見込み %3、最善手 (%4) なら %5: %6 失いました。")
-            .arg(MoveText(g->made), BandText(g->band), Percent(g->shareMade), MoveText(g->best),
-                 Percent(g->shareBest), Percent(g->lost));
+    QString text;
+    if (g->made == g->best)
+        text = Tr("%1 — %2\nエンジンもこの手を選びます。この手のあと単独で勝てる見込み %3。")
+                   .arg(MoveText(g->made), BandText(g->band), Percent(g->shareMade));
+    else if (g->band == strategy::Band::Good)
+        text = Tr("%1 — %2\nエンジンの最善手 (%3) とほぼ同じです: 単独で勝てる見込み %4 と %5、"
+                  "差は採点の誤差の内です。")
+                   .arg(MoveText(g->made), BandText(g->band), MoveText(g->best),
+                        Percent(g->shareMade), Percent(g->shareBest));
+    else
+        text = Tr("%1 — %2\nこの手のあと単独で勝てる見込み %3、最善手 (%4) なら %5: %6 "
+                  "失いました。")
+                   .arg(MoveText(g->made), BandText(g->band), Percent(g->shareMade),
+                        MoveText(g->best), Percent(g->shareBest), Percent(g->lost));
     text += Tr("\n(%1 通りの見えない札の配り方を、その時見えていたことだけから作って比べました。)")
                 .arg(g->samples);
     return text;
@@ -330,12 +435,13 @@ QString ReviewWindow::HindsightText(std::size_t i) const {
     QStringList pool;
     for (int d = s.deckPos; d < kDeckSize && pool.size() < 6; ++d)
         pool << Kind(s.deck[static_cast<std::size_t>(d)]);
-    return Tr("後知恵 (その時は見えなかった札): 取っておいた札 %1。山札の次の札 %2。")
-        .arg(keeps.join(QStringLiteral("、")),
-             pool.isEmpty() ? Tr("なし") : pool.join(QStringLiteral("、")));
+    return Tr("後知恵 (その時は見えなかった札): 取っておいた札 %1 (表にして見せています)。"
+              "山札の次の札 %2。")
+        .arg(keeps.join(Tr("、")), pool.isEmpty() ? Tr("なし") : pool.join(Tr("、")));
 }
 
 void ReviewWindow::UpdateDetails() {
+    if (plan_ == nullptr) return;
     const auto i = static_cast<std::size_t>(shown_);
     details_.setText(DetailsText(i));
     hindsightText_.setVisible(hindsight_.isChecked());
@@ -343,16 +449,28 @@ void ReviewWindow::UpdateDetails() {
 }
 
 void ReviewWindow::CouldIHaveWon() {
-    if (engineGame_.isRunning()) return;
-    couldWin_->setEnabled(false);
+    if (engineGame_.isRunning()) {
+        // Pressed again while the engine plays: it stops at its next decision.
+        if (engineStop_) *engineStop_ = true;
+        couldWinText_.setText(Tr("やめています…"));
+        return;
+    }
+    couldWin_->setText(Tr("やめる(&W)"));
     couldWinText_.setText(Tr("エンジンが同じ配りをあなたの席で打っています…"));
     const uint32_t deal = record_.deal;
     const SeatLevels levels = record_.levels;
-    const strategy::ReviewSettings each = settings_;
-    const auto stop = stop_;
-    engineGame_.setFuture(QtConcurrent::run([deal, levels, each, stop] {
-        return strategy::PlayDealAsEngine(deal, levels, each, *stop);
-    }));
+    strategy::ReviewSettings each = settings_;
+    // One game, one decision at a time: each decision thinks on every core.
+    each.threads = std::max(each.threads, work_.Pool().maxThreadCount());
+    engineStop_ = std::make_shared<std::atomic<bool>>(false);
+    const auto stop = engineStop_;
+    engineGame_.setFuture(QtConcurrent::run(
+        &work_.Pool(), [deal, levels, each, stop](QPromise<strategy::EngineGame>& promise) {
+            BackgroundWork::Yielding();
+            promise.addResult(strategy::PlayDealAsEngine(
+                deal, levels, each, *stop,
+                [&promise](int made) { promise.setProgressValue(made); }));
+        }));
 }
 
 }  // namespace nibble

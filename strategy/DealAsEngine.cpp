@@ -11,7 +11,8 @@
 namespace nibble::strategy {
 
 EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const ReviewSettings& settings,
-                            const std::atomic<bool>& stop) {
+                            const std::atomic<bool>& stop,
+                            const std::function<void(int decisions)>& made) {
     VirtualHost host;
     ClockRandom rng;
     Game game(host, rng);
@@ -32,6 +33,7 @@ EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const Revie
         Apply(game, d.best);
         host.TakeMessages();
         result.record.moves.push_back(d.best);
+        if (made) made(static_cast<int>(result.record.moves.size()));
     }
     for (int p = 0; p < kPlayers; ++p) result.scores[p] = ScoreOf(game.State().cardCount, p);
     if (game.State().phase == PhaseGameOver) result.record.scores = result.scores;

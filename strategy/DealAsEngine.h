@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 #include "model/Levels.h"
 #include "strategy/Review.h"
@@ -20,8 +21,10 @@ struct EngineGame {
 // The engine plays deal `deal` in the player's seat, to the end, the computers
 // at `levels` as in the game reviewed, each decision as the review thinks about
 // it (DecisionSettings); stops early, with the scores so far, once `stop` is
-// set. "Could I have won?" of the review.
+// set; `made`, when given, hears the count of the engine's decisions after each.
+// "Could I have won?" of the review.
 EngineGame PlayDealAsEngine(uint32_t deal, const SeatLevels& levels, const ReviewSettings& settings,
-                            const std::atomic<bool>& stop);
+                            const std::atomic<bool>& stop,
+                            const std::function<void(int decisions)>& made = {});
 
 }  // namespace nibble::strategy

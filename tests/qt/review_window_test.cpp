@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -270,10 +272,11 @@ TEST(LookBack, ARecordRefusedSaysSoPlainlyWithTheReasonInTheDetails) {
     EXPECT_TRUE(details.contains(QStringLiteral("keep9"))) << details.toStdString();
 }
 
-TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
+// A whole game of the fixed player on deal `deal`, as its record.
+GameRecord PlayedRecord(uint32_t deal) {
     VirtualHost host;
     ClockRandom rng;
-    rng.ChooseNextDeal(2026);
+    rng.ChooseNextDeal(deal);
     Game game(host, rng);
     GameRecord record;
     GameRecorder recorder([&](const GameRecord& kept) { record = kept; });
@@ -282,6 +285,11 @@ TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
     game.Click(game.Screen().cmdStart);
     Autoplayer player(game);
     while (game.State().phase != PhaseGameOver) player.Step();
+    return record;
+}
+
+TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
+    const GameRecord record = PlayedRecord(2026);
     ASSERT_FALSE(record.moves.empty());
 
     std::optional<std::size_t> retried;
@@ -289,6 +297,8 @@ TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
         new ReviewWindow(record, [&](const GameRecord&, std::size_t at) { retried = at; }, nullptr,
                          {.samples = 8, .seed = 1, .threads = 1});
     w->show();
+    // The window shows at once; its steps follow once the record has replayed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Replayed(); }, 60000));
     EXPECT_EQ(w->Steps().count(), static_cast<int>(record.moves.size()) + 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Graded(); }, 60000));
     QCoreApplication::processEvents();
@@ -318,6 +328,70 @@ TEST(ReviewWindow, GradesEveryDecisionAndShowsTheCostliestOneKeyAway) {
     retry->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(retried, 3u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(w.isNull());
+}
+
+// Hindsight turns the computers' keep cards face up on the table itself, and
+// only while it is asked for.
+TEST(ReviewWindow, HindsightShowsTheHiddenKeepCardsOnTheTable) {
+    const GameRecord record = PlayedRecord(2026);
+    QPointer<ReviewWindow> w =
+        new ReviewWindow(record, {}, nullptr, {.samples = 8, .seed = 1, .threads = 1});
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Replayed(); }, 60000));
+    const int afterKeeps = 1;  // the player's keep choice made: every computer keeps one
+    w->Steps().setCurrentRow(afterKeeps);
+    const Board& b = w->Table();
+    const auto faceDown = [&] {
+        int down = 0;
+        for (int p = 1; p < kPlayers; ++p)
+            if (b.IsVisible(b.picRev[static_cast<std::size_t>(p)]) &&
+                b.PictureOf(b.picRev[static_cast<std::size_t>(p)]) == Picture::Back)
+                ++down;
+        return down;
+    };
+    EXPECT_EQ(faceDown(), kPlayers - 1);
+    auto* hindsight = w->findChild<QCheckBox*>();
+    ASSERT_NE(hindsight, nullptr);
+    hindsight->setChecked(true);
+    EXPECT_EQ(faceDown(), 0);
+    for (int p = 1; p < kPlayers; ++p)
+        EXPECT_GE(KindOfPicture(b.PictureOf(b.picRev[static_cast<std::size_t>(p)])), 0);
+    hindsight->setChecked(false);
+    EXPECT_EQ(faceDown(), kPlayers - 1);
+    delete w;
+}
+
+// "Could I have won?" pressed again stops the engine, which says so instead of
+// a score.
+TEST(ReviewWindow, CouldIHaveWonCanBeStopped) {
+    const GameRecord record = PlayedRecord(2026);
+    QPointer<ReviewWindow> w =
+        new ReviewWindow(record, {}, nullptr, {.samples = 400, .seed = 1, .threads = 1});
+    w->show();
+    w->CouldIHaveWon();
+    EXPECT_TRUE(w->CouldIHaveWonRunning());
+    w->CouldIHaveWon();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w->CouldIHaveWonRunning(); }, 60000));
+    QCoreApplication::processEvents();
+    bool stopped = false;
+    for (QLabel* label : w->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("やめました。")) stopped = true;
+    EXPECT_TRUE(stopped);
+    delete w;
+}
+
+// A record that reads but does not replay closes the window and says why.
+TEST(ReviewWindow, ARecordThatDoesNotReplayClosesTheWindowAndSaysWhy) {
+    GameRecord record = PlayedRecord(2026);
+    record.moves.push_back(record.moves.back());  // a move after the game's end
+    std::string reason;
+    QPointer<ReviewWindow> w =
+        new ReviewWindow(record, {}, nullptr, {.samples = 8, .seed = 1, .threads = 1},
+                         [&](const std::string& why) { reason = why; });
+    w->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reason.empty(); }, 60000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(w.isNull());
 }
