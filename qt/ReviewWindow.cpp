@@ -115,8 +115,12 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     setWindowTitle(Tr("ふり返り: 配り %1").arg(record.deal));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // The table keeps its place, empty until the record has replayed.
+    auto* tablePlace = new QWidget(this);
+    tablePlace->setFixedSize(792, 566);
     table_ = new TableView(
-        board_, [](double, double) {}, [] { return FocusChain{}; }, this);
+        board_, [](double, double) {}, [] { return FocusChain{}; }, tablePlace);
+    table_->hide();
     // The table only shows: the steps are chosen in the list beside it.
     table_->setAttribute(Qt::WA_TransparentForMouseEvents);
     table_->setFocusPolicy(Qt::NoFocus);
@@ -169,7 +173,7 @@ ReviewWindow::ReviewWindow(const GameRecord& record, Retry retry, QWidget* paren
     side->addWidget(&hindsight_);
     side->addWidget(&hindsightText_);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(table_, 0, Qt::AlignTop);
+    middle->addWidget(tablePlace, 0, Qt::AlignTop);
     middle->addLayout(side, 1);
 
     couldWin_ = new QPushButton(Tr("勝てた？(&W)"), this);
@@ -287,6 +291,7 @@ void ReviewWindow::TakeReplay(const Replay& replay) {
     progress_.setValue(0);
     for (std::size_t i = 0; i < plan_->moves.size(); ++i) steps_.addItem(StepText(i));
     steps_.addItem(Tr("終局"));
+    table_->show();
 
     summary_.setText(Tr("%1 手を採点しています…").arg(plan_->moves.size()));
     std::vector<int> indices(plan_->moves.size());
