@@ -98,6 +98,14 @@ void GameLog::showEvent(QShowEvent* event) {
     list_.scrollToBottom();  // shown again, it opens on the newest
 }
 
+std::vector<GameLog::Entry> GameLog::EntriesFrom(int row) const {
+    std::vector<Entry> entries;
+    for (int i = std::max(row, 0); i < list_.count(); ++i)
+        entries.push_back({list_.item(i)->data(Qt::AccessibleTextRole).toString(),
+                           !list_.item(i)->data(kUnderHeadingRole).toBool()});
+    return entries;
+}
+
 QStringList GameLog::LastGroup() const {
     QStringList lines;
     for (int i = std::max(lastHeading_, 0); i < list_.count(); ++i)

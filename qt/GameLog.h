@@ -3,6 +3,7 @@
 
 #include <QDockWidget>
 #include <QListWidget>
+#include <vector>
 
 namespace nibble {
 
@@ -16,11 +17,20 @@ class GameLog : public QDockWidget {
 public:
     explicit GameLog(QWidget* parent = nullptr);
 
+    // One line of the log, or a heading.
+    struct Entry {
+        QString text;
+        bool heading = false;
+    };
+
     // A new game: the log starts again under `heading`.
     void Start(const QString& heading);
     // A new turn or treat phase, under its heading.
     void Heading(const QString& heading);
     void Line(const QString& text);
+    void Add(const Entry& entry) { Add(entry.text, entry.heading); }
+    // The lines from row `row` on.
+    std::vector<Entry> EntriesFrom(int row) const;
 
     const QListWidget& List() const { return list_; }
     // The lines from the last heading on: the turn or treat phase told last.

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 #include <variant>
 
@@ -29,6 +30,21 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("LookBack", text); }
 
+// Hears a record replayed up to the rest before its move `moves`: the story
+// the log tells again.
+struct HeardUpTo : GameEvents {
+    explicit HeardUpTo(std::size_t upTo) : moves(upTo) {}
+    void Tell(const Fact& fact) override {
+        if (rests <= moves) facts.push_back(fact);
+    }
+    ReplayOptions Options() {
+        return {.listener = this, .beforeEachMove = [this] { ++rests; }};
+    }
+    std::size_t moves;
+    std::size_t rests = 0;
+    std::vector<Fact> facts;
+};
+
 }  // namespace
 
 LookBack::LookBack(Game& game, Form1& window, StatisticsFile& statistics, const QString& folder,
@@ -40,7 +56,29 @@ LookBack::LookBack(Game& game, Form1& window, StatisticsFile& statistics, const 
     window_.Listeners().Add(this);
 }
 
-LookBack::~LookBack() = default;
+LookBack::~LookBack() { storyRebuilding_.waitForFinished(); }
+
+void LookBack::Resumed() {
+    records_.Resumed(game_.State());
+    const auto& record = records_.Current();
+    if (!record) return;
+    // A Strong computer's moves take their thinking again: the story is
+    // rebuilt on a worker, and told once it is whole.
+    const GameRecord copy = *record;
+    const int game = window_.News().Log().Game();
+    const nibble::DealNumber deal = game_.Deal();
+    connect(
+        &storyRebuilding_, &QFutureWatcher<std::vector<Fact>>::finished, this,
+        [this, game, deal] { window_.News().Log().Rebuild(storyRebuilding_.result(), deal, game); },
+        Qt::SingleShotConnection);
+    storyRebuilding_.setFuture(QtConcurrent::run(&work_.Pool(), [copy] {
+        BackgroundWork::Yielding();
+        HeardUpTo heard(copy.moves.size());
+        if (!strategy::ReplayRecordAsPlayed(copy, heard.Options()).refusal.empty())
+            return std::vector<Fact>{};
+        return heard.facts;
+    }));
+}
 
 void LookBack::AddMenu(QMenu* before) {
     auto* menu = new QMenu(Tr("練習(&P)"), &window_);
@@ -167,7 +205,8 @@ void LookBack::Refuse(const std::string& refusal) {
 }
 
 void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
-    const RecordReplay replay = strategy::ReplayRecordAsPlayed(record);
+    HeardUpTo heard(moves);
+    const RecordReplay replay = strategy::ReplayRecordAsPlayed(record, heard.Options());
     if (!replay.refusal.empty() || moves >= replay.rests.size()) return;
     if (!window_.PracticeAgreed()) return;
     // The game on the table is left, and a new one starts at that rest, as a
@@ -176,6 +215,7 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
     if (!game_.Restore(replay.rests[moves])) return;
     statistics_.StartPractice();
     window_.News().Resumed();
+    window_.News().Log().Rebuild(heard.facts, game_.Deal(), window_.News().Log().Game());
     window_.ShowLevels(game_.Levels());
     GameRecord sofar = record;
     sofar.moves.resize(moves);

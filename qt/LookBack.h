@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -8,8 +9,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Game.h"
+#include "qt/BackgroundWork.h"
 #include "qt/RecordsFile.h"
 
 class QDialog;
@@ -34,8 +37,11 @@ public:
     // Adds the menu "練習" before `before` ("ヘルプ"), or last.
     void AddMenu(QMenu* before);
 
-    // The game was resumed at start: its record goes on.
-    void Resumed() { records_.Resumed(game_.State()); }
+    // The game was resumed at start: its record goes on, and the log's story
+    // of it is rebuilt from the record behind the table.
+    void Resumed();
+    // The log's story rebuilt (tests wait for it).
+    bool StoryRebuilt() const { return !storyRebuilding_.isRunning(); }
 
     RecordsFile& Records() { return records_; }
 
@@ -81,6 +87,8 @@ private:
     StatisticsFile& statistics_;
     RecordsFile records_;
     QPointer<ReviewWindow> review_;
+    BackgroundWork work_;
+    QFutureWatcher<std::vector<Fact>> storyRebuilding_;
 };
 
 }  // namespace nibble

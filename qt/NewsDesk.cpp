@@ -78,7 +78,7 @@ double WordsMs(const QString& text) {
 }  // namespace
 
 NewsDesk::NewsDesk(Game& game, TableView& table, GameLog& log, std::function<double()> now)
-    : game_(game), table_(table), log_(log), now_(std::move(now)) {
+    : game_(game), table_(table), log_(log), now_(std::move(now)), logWriter_(log) {
     speaker_ = [this](const QString& text) { SpeakNews(table_, text); };
     readerRuns_ = [this] {
         if (!reader_) reader_ = std::make_unique<ScreenReaderStatus>();
@@ -124,7 +124,7 @@ void NewsDesk::Tell(const Fact& fact) {
         scores_ = {};
     }
     if (const auto* shown = std::get_if<fact::ScoresShown>(&fact)) scores_ = shown->scores;
-    Log(fact);
+    logWriter_.Tell(fact);
     if (const std::optional<Bulletin> bulletin = spoken_.Hear(fact)) Queue(*bulletin);
     // The winner box follows at once and takes the reader's focus: the end is
     // said before it.
@@ -221,23 +221,7 @@ void NewsDesk::Resumed() {
     for (int p = 0; p < kPlayers; ++p)
         scores[static_cast<std::size_t>(p)] = ScoreOf({s.cardCount.data(), 20}, p);
     scores_ = scores;
-    const QString resumed =
-        QCoreApplication::translate(kNewsContext, QT_TRANSLATE_NOOP("News", "前回の続き"));
-    log_.Start(resumed);
-    // The deal as it was told when it was dealt.
-    const DealNumber deal = game_.Deal();
-    if (deal.numbered && deal.chosen) {
-        log_.Line(LogLine(fact::DealBegun{
-            .dealNumber = deal.number, .numbered = true, .levels = {}, .chosen = true}));
-        log_.Line(KnownDealSentence(deal.number == LookBack::TodaysDeal()));
-    } else if (deal.numbered) {
-        log_.Line(LogLine(fact::DealBegun{.dealNumber = 0,
-                                          .numbered = true,
-                                          .levels = {},
-                                          .chosen = false,
-                                          .fingerprint = DealFingerprint(deal.number, deal.salt)}));
-    }
-    log_.Line(status_);
+    logWriter_.Resumed(game_.Deal(), game_.Levels(), status_);
     QString said = ResumedSentence(status, scores, kDeckSize - s.deckPos);
     if (s.phase == PhaseYourChoice)
         said += QLatin1Char(' ') + Words({.what = Bulletin::What::YourChoice, .pick = s.pickCount});
@@ -271,50 +255,6 @@ void NewsDesk::HumanClick(double x, double y, const std::function<void()>& click
         // The Target chosen again: nothing on the table changes to say so.
         Say(TargetKeptSentence(kind));
     }
-}
-
-void NewsDesk::Log(const Fact& fact) {
-    // The cards dealt make one line, before what follows the deal (the
-    // computers setting their keep cards aside, the rows shown).
-    if (dealt_ > 0 && !std::holds_alternative<fact::CardDealt>(fact)) {
-        log_.Line(QCoreApplication::translate(
-            kNewsContext, QT_TRANSLATE_N_NOOP("News", "各プレイヤーに%n枚ずつ配りました。"),
-            nullptr, std::exchange(dealt_, 0)));
-    }
-    std::visit(
-        [this, &fact](const auto& f) {
-            using F = std::decay_t<decltype(f)>;
-            if constexpr (std::is_same_v<F, fact::DealBegun>) {
-                dealt_ = 0;
-                inTreat_ = false;
-                log_.Start(LogLine(fact));
-                if (f.numbered && f.chosen)
-                    log_.Line(KnownDealSentence(f.dealNumber == LookBack::TodaysDeal()));
-            } else if constexpr (std::is_same_v<F, fact::CardDealt>) {
-                if (f.player == 0) ++dealt_;
-            } else if constexpr (std::is_same_v<F, fact::RowShown>) {
-                log_.Line(LogLine(fact));
-            } else if constexpr (std::is_same_v<F, fact::StatusShown>) {
-                const bool turn = f.phase == PhaseCpuTurn || f.phase == PhaseYourTurn;
-                if (turn) {
-                    inTreat_ = false;
-                    log_.Heading(LogLine(fact));
-                } else if (f.phase == PhaseKeepOpening) {
-                    log_.Heading(LogLine(fact));
-                }
-                // The other status lines ask for a choice or say one is being
-                // made: the choices laid and revealed tell it in the log.
-            } else if constexpr (std::is_same_v<F, fact::TreatCalled>) {
-                inTreat_ = true;
-                log_.Heading(LogLine(fact));
-            } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
-                log_.Line(LogLine(fact));
-                if (f.numbered) log_.Line(DealToldSentence(f));
-            } else {
-                log_.Line(LogLine(fact));
-            }
-        },
-        fact);
 }
 
 void NewsDesk::Acted() {

@@ -10,6 +10,7 @@
 
 #include "game/Game.h"
 #include "game/SpokenNews.h"
+#include "qt/LogWriter.h"
 
 namespace nibble {
 
@@ -46,6 +47,8 @@ public:
     // A game left unfinished came back: where it stands, said once the window
     // is active.
     void Resumed();
+    // What writes the game's story into the log.
+    LogWriter& Log() { return logWriter_; }
     // The human's click at (x, y) in twips, run by `click`: what it did to a
     // choice that the table alone would not say (a frame dropped for a fourth
     // Field kind, the Target chosen again) is said.
@@ -88,7 +91,6 @@ private:
     void Flush();
     // The hold grows by what `item` takes to speak.
     void Count(const QString& item);
-    void Log(const Fact& fact);
     void Queue(const Bulletin& bulletin);
     // A bulletin with what waited for it, said after its prompt.
     struct Item {
@@ -116,8 +118,7 @@ private:
     QString untilActive_;
     double rate_ = 1;  // a resumed game's situation, said once the window is active
     double speakingUntil_ = 0;
-    int dealt_ = 0;
-    bool inTreat_ = false;
+    LogWriter logWriter_;
 };
 
 }  // namespace nibble

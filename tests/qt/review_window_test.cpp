@@ -22,6 +22,7 @@
 #include "model/Random.h"
 #include "qt/Desktop.h"
 #include "qt/Form1.h"
+#include "qt/GameLog.h"
 #include "qt/LookBack.h"
 #include "qt/NewsWording.h"
 #include "qt/ReviewWindow.h"
@@ -270,6 +271,53 @@ TEST(LookBack, ARecordRefusedSaysSoPlainlyWithTheReasonInTheDetails) {
     EXPECT_EQ(text, QStringLiteral("このリプレイ記録は使えません。"));
     EXPECT_FALSE(details.isEmpty());
     EXPECT_TRUE(details.contains(QStringLiteral("keep9"))) << details.toStdString();
+}
+
+// The log's lines as the player reads them, headings marked.
+QStringList LogLines(Form1& window) {
+    QStringList lines;
+    for (const GameLog::Entry& entry : window.Log().EntriesFrom(0))
+        lines << (entry.heading ? QStringLiteral("# ") : QString()) + entry.text;
+    return lines;
+}
+
+// A game resumed, or retried from its record, keeps the whole story in its
+// log, told as it was told while it was played (a clock deal by its
+// fingerprint), with a line where it came back.
+TEST(LookBack, TheLogKeepsTheGamesStoryAcrossAResumeAndARetry) {
+    QTemporaryDir dir;
+    QStringList told;
+    std::size_t movesThen = 0;
+    {
+        PracticeTable t(dir.path());
+        t.game.Click(t.game.Screen().cmdStart);
+        Autoplayer player(t.game);
+        for (int turns = 0; turns < 6;) {
+            player.Step();
+            if (t.game.State().phase == PhaseYourTurn) ++turns;
+        }
+        told = LogLines(t.window);
+        ASSERT_TRUE(t.back.Records().Current());
+        movesThen = t.back.Records().Current()->moves.size();
+    }
+    const QString cameBack = QStringLiteral("前回の続き");
+    PracticeTable again(dir.path());
+    ASSERT_TRUE(again.desktop.Resume());
+    again.back.Resumed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.back.StoryRebuilt(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(LogLines(again.window), told + QStringList{cameBack});
+
+    again.PlayToEnd();
+    const GameRecord record = again.back.Records().Data().games.back().record;
+    again.back.RetryAt(record, movesThen);
+    // The retried game is practice: its number is no secret, and heads the log
+    // with a line that says so.
+    const QStringList retried = LogLines(again.window);
+    ASSERT_GE(retried.size(), 2);
+    EXPECT_TRUE(retried.front().contains(QString::number(record.deal)))
+        << retried.front().toStdString();
+    EXPECT_EQ(retried.mid(2), told.mid(1) + QStringList{cameBack});
 }
 
 // A whole game of the fixed player on deal `deal`, as its record.
