@@ -1099,6 +1099,11 @@
         <translation>%1's score: %2</translation>
     </message>
     <message>
+        <source>%1（%2）の得点：%3</source>
+        <extracomment>%1 is a computer&apos;s name, %2 its level (Gentle or Strong), %3 its score.</extracomment>
+        <translation>Score of %1 (%2): %3</translation>
+    </message>
+    <message>
         <source>ステージ：セットアップ</source>
         <translation>Stage: Set Up</translation>
     </message>

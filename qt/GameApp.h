@@ -13,6 +13,7 @@
 #include "qt/LookBack.h"
 #include "qt/QtHost.h"
 #include "qt/SingleInstance.h"
+#include "qt/WinnerBoxNote.h"
 
 namespace nibble {
 
@@ -60,9 +61,10 @@ private:
     HeldHost held_{host_};  // the table waits for the news while a screen reader listens
     Game game_;
     Form1 window_;
-    Desktop desktop_;    // settings, statistics and their menus
-    Advisor advisor_;    // the engine's hint and play for me
-    LookBack lookBack_;  // deals by number, the game records and the review
+    WinnerBoxNote winnerNote_{host_};  // the levels under the winner
+    Desktop desktop_;                  // settings, statistics and their menus
+    Advisor advisor_;                  // the engine's hint and play for me
+    LookBack lookBack_;                // deals by number, the game records and the review
 };
 
 }  // namespace nibble

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "qt/PlayerTexts.h"
 
@@ -152,6 +153,7 @@ void QtHost::WaitMs(double ms) {
 void QtHost::ShowInformation(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Information, BoxText(title), BoxText(text), QMessageBox::Ok,
                     dialogParent_.data());
+    if (!boxNote_.isEmpty()) box.setInformativeText(std::exchange(boxNote_, {}));
     box.exec();
 }
 
