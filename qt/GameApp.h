@@ -61,10 +61,11 @@ private:
     HeldHost held_{host_};  // the table waits for the news while a screen reader listens
     Game game_;
     Form1 window_;
+    Desktop desktop_;    // settings, statistics and their menus
+    Advisor advisor_;    // the engine's hint and play for me
+    LookBack lookBack_;  // deals by number, the game records and the review
+
     WinnerBoxNote winnerNote_{host_};  // the levels under the winner
-    Desktop desktop_;                  // settings, statistics and their menus
-    Advisor advisor_;                  // the engine's hint and play for me
-    LookBack lookBack_;                // deals by number, the game records and the review
 };
 
 }  // namespace nibble
