@@ -853,6 +853,14 @@
         <translation> (helped)</translation>
     </message>
     <message>
+        <source>（練習）</source>
+        <translation> (practice)</translation>
+    </message>
+    <message>
+        <source>練習のゲーム</source>
+        <translation>Practice game</translation>
+    </message>
+    <message>
         <source>助けを借りたゲーム</source>
         <translation>Games with help</translation>
     </message>
