@@ -853,6 +853,14 @@
         <translation> (helped)</translation>
     </message>
     <message>
+        <source>（練習）</source>
+        <translation> (practice)</translation>
+    </message>
+    <message>
+        <source>練習のゲーム</source>
+        <translation>Practice game</translation>
+    </message>
+    <message>
         <source>助けを借りたゲーム</source>
         <translation>Games with help</translation>
     </message>
@@ -1097,6 +1105,11 @@
     <message>
         <source>%1の得点：%2</source>
         <translation>%1's score: %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）の得点：%3</source>
+        <extracomment>%1 is a computer&apos;s name, %2 its level (Gentle or Strong), %3 its score.</extracomment>
+        <translation>Score of %1 (%2): %3</translation>
     </message>
     <message>
         <source>ステージ：セットアップ</source>

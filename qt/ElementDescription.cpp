@@ -6,6 +6,7 @@
 
 #include "game/ClickTarget.h"
 #include "model/GameState.h"
+#include "qt/NewsWording.h"
 #include "qt/PlayerTexts.h"
 
 namespace nibble {
@@ -116,7 +117,7 @@ QAccessible::Role AccessibleRole(const Board& b, ElementId id) {
     return QAccessible::NoRole;
 }
 
-QString AccessibleName(const Board& b, ElementId id) {
+QString AccessibleName(const Board& b, ElementId id, const SeatLevels& levels) {
     if (id == b.cmdStart || id == b.cmdEnd || id == b.cmdOk || id == b.Label1 || id == b.lblFoot)
         return CaptionText(b, id);
     if (id == b.Picture1) return QStringLiteral("Nibblewick");
@@ -151,9 +152,13 @@ QString AccessibleName(const Board& b, ElementId id) {
                          QT_TRANSLATE_NOOP("TableAccessible", "%1のアクション（裏向き）"));
     if (const int p = IndexIn(b.lblPoint, id); p >= 0) {
         const QString score = CaptionText(b, id);
-        return p == 0 ? Tr(QT_TRANSLATE_NOOP("TableAccessible", "あなたの得点：%1")).arg(score)
-                      : Tr(QT_TRANSLATE_NOOP("TableAccessible", "%1の得点：%2"))
-                            .arg(PlayerName(b, p), score);
+        if (p == 0) return Tr(QT_TRANSLATE_NOOP("TableAccessible", "あなたの得点：%1")).arg(score);
+        if (levels[p] != Level::Classic)
+            //: %1 is a computer's name, %2 its level (Gentle or Strong), %3 its score.
+            return Tr(QT_TRANSLATE_NOOP("TableAccessible", "%1（%2）の得点：%3"))
+                .arg(PlayerName(b, p), LevelText(levels[p]), score);
+        return Tr(QT_TRANSLATE_NOOP("TableAccessible", "%1の得点：%2"))
+            .arg(PlayerName(b, p), score);
     }
     switch (IndexIn(b.picStatus, id)) {
         case 0:

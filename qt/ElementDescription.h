@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QString>
 
+#include "model/Levels.h"
 #include "screen/Board.h"
 
 namespace nibble {
@@ -17,7 +18,8 @@ inline constexpr char kAccessibleContext[] = "TableAccessible";
 // under a card is read with the card), and a name a player understands, read
 // from what the table shows.
 QAccessible::Role AccessibleRole(const Board& board, ElementId id);
-QString AccessibleName(const Board& board, ElementId id);
+// A computer's score names its level too, unless it is Classic.
+QString AccessibleName(const Board& board, ElementId id, const SeatLevels& levels = kClassicTable);
 // What a press of the element does, or what the player must do now, where
 // that is not plain from the name.
 QString AccessibleDescription(const Board& board, ElementId id);

@@ -153,6 +153,7 @@ void LevelsInTitle::Tell(const Fact& fact) {
 void Form1::ShowLevels(const SeatLevels& levels) {
     const QString name = QStringLiteral("Nibblewick");
     setWindowTitle(AllClassic(levels) ? name : name + QStringLiteral(" — ") + LevelsText(levels));
+    table_.SetLevels(levels);
 }
 
 bool Form1::TitleAgreed() {

@@ -15,8 +15,8 @@ namespace nibble {
 
 class Form1;
 
-// Names the computers' levels in the window's title from the deal on, for a
-// game not played against Classic computers alone.
+// Names the computers' levels in the window's title and on the table from the
+// deal on, for a game not played against Classic computers alone.
 class LevelsInTitle : public GameEvents {
 public:
     explicit LevelsInTitle(Form1& window) : window_(window) {}
@@ -38,7 +38,8 @@ public:
     GameLog& Log() { return log_; }
     // Shows or hides the log beside the table, and remembers it.
     void ShowLog(bool shown);
-    // The title names the computers' levels unless they are all Classic.
+    // The title names the computers' levels unless they are all Classic, and
+    // the table tags each computer not at Classic beside its name.
     void ShowLevels(const SeatLevels& levels);
     // The menu of the log and the news again (the keys L and N work without it),
     // after the game's own menu.

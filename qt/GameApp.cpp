@@ -36,6 +36,7 @@ GameApp::GameApp(int& argc, char** argv)
       lookBack_(game_, window_, desktop_.Statistics(), instance_.Holds() ? folder_ : QString(),
                 desktop_.Notices()) {
     host_.SetDialogParent(&window_);
+    window_.Listeners().Add(&winnerNote_);
     held_.SetHold([this] { return window_.News().HoldMs(); }, NewsDesk::kTableAheadMs);
     desktop_.AddMenus();
     window_.AddViewMenu();

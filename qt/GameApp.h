@@ -13,6 +13,7 @@
 #include "qt/LookBack.h"
 #include "qt/QtHost.h"
 #include "qt/SingleInstance.h"
+#include "qt/WinnerBoxNote.h"
 
 namespace nibble {
 
@@ -63,6 +64,8 @@ private:
     Desktop desktop_;    // settings, statistics and their menus
     Advisor advisor_;    // the engine's hint and play for me
     LookBack lookBack_;  // deals by number, the game records and the review
+
+    WinnerBoxNote winnerNote_{host_};  // the levels under the winner
 };
 
 }  // namespace nibble

@@ -102,10 +102,7 @@ QString LogLine(const Fact& fact) {
                 return StatusLine(f);
             } else if constexpr (std::is_same_v<F, fact::GameEnded>) {
                 QString line = Winners(f.winners) + QLatin1Char(' ') + Ranking(f.scores);
-                if (!AllClassic(f.levels))
-                    line +=
-                        QLatin1Char(' ') + Tr(QT_TRANSLATE_NOOP("News", "コンピュータの強さ：%1。"))
-                                               .arg(LevelsText(f.levels));
+                if (!AllClassic(f.levels)) line += QLatin1Char(' ') + LevelsSentence(f.levels);
                 return line;
             } else if constexpr (std::is_same_v<F, fact::TitleShown>) {
                 return Tr(QT_TRANSLATE_NOOP("News", "タイトルに戻りました。"));

@@ -101,4 +101,9 @@ QString LevelsText(const SeatLevels& levels) {
     return seats.join(Tr(QT_TRANSLATE_NOOP("News", "、")));
 }
 
+QString LevelsSentence(const SeatLevels& levels) {
+    if (AllClassic(levels)) return {};
+    return Tr(QT_TRANSLATE_NOOP("News", "コンピュータの強さ：%1。")).arg(LevelsText(levels));
+}
+
 }  // namespace nibble

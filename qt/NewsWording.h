@@ -32,6 +32,8 @@ QString CountedList(const std::array<int16_t, 5>& counts);
 QString LevelText(Level level);
 // The computers' levels, Com1 first: "Com1 つよい、Com2 クラシック、Com3 やさしい".
 QString LevelsText(const SeatLevels& levels);
+// The levels as a sentence: "コンピュータの強さ：Com1 つよい、…。"; empty when all are Classic.
+QString LevelsSentence(const SeatLevels& levels);
 
 // The log's sentence for a fact; empty for a fact the log does not list on its
 // own line (a card dealt, the idle status line).

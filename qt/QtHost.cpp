@@ -2,6 +2,7 @@
 #include "qt/QtHost.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QString>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "qt/PlayerTexts.h"
 
@@ -152,6 +154,12 @@ void QtHost::WaitMs(double ms) {
 void QtHost::ShowInformation(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Information, BoxText(title), BoxText(text), QMessageBox::Ok,
                     dialogParent_.data());
+    if (!boxNote_.isEmpty()) {
+        box.setInformativeText(std::exchange(boxNote_, {}));
+        // One line, however short the box's own text: a note in narrow rows reads as a list.
+        if (auto* note = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            note->setWordWrap(false);
+    }
     box.exec();
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "host/Host.h"
 
@@ -29,6 +31,10 @@ public:
     // games in the real window play in moments. The game always waits in full.
     void SetPaceForTests(double fraction) { pace_ = fraction; }
 
+    // A short line under the next box's own text (the computers' levels under
+    // the winner); empty for none. The box that shows it forgets it.
+    void SetBoxNote(QString note) { boxNote_ = std::move(note); }
+
     void WaitMs(double ms) override;
     void ShowInformation(const std::string& title, const std::string& text) override;
     [[noreturn]] void EndProgram() override;
@@ -42,6 +48,7 @@ private:
     bool SetAlarm(Clock::time_point at);
 
     QPointer<QWidget> dialogParent_;
+    QString boxNote_;
     // One alarm for every wait (a Linux timerfd watched by the event loop): it wakes
     // the innermost wait to the microsecond, where Qt's timers count whole
     // milliseconds, and rings only while a wait runs.

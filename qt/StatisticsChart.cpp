@@ -18,6 +18,9 @@ const QColor kSeatColours[4] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x5
 
 QString Title() { return QCoreApplication::translate("Statistics", "最近のゲームの最終得点"); }
 
+// The title's box across the top, for a font `line` pixels high.
+QRect TitleBox(int width, int line) { return {0, 4, width, line + 4}; }
+
 }  // namespace
 
 ScoreChart::ScoreChart(const Statistics& s, QWidget* parent) : QWidget(parent) {
@@ -33,6 +36,8 @@ ScoreChart::ScoreChart(const Statistics& s, QWidget* parent) : QWidget(parent) {
             QString said = QString::number(score);
             if (seat == 0 && game.helped)
                 said += QCoreApplication::translate("Statistics", "（助けあり）");
+            if (seat == 0 && game.practice)
+                said += QCoreApplication::translate("Statistics", "（練習）");
             scores.append(said);
             most = std::max(most, score);
         }
@@ -41,7 +46,10 @@ ScoreChart::ScoreChart(const Statistics& s, QWidget* parent) : QWidget(parent) {
                                        : scores.join(QStringLiteral(", "))) +
                      QStringLiteral(". ");
     }
-    for (const FinalScores& game : s.recent) helped_.push_back(game.helped);
+    for (const FinalScores& game : s.recent) {
+        helped_.push_back(game.helped);
+        practice_.push_back(game.practice);
+    }
     top_ = (most + 9) / 10 * 10;
     setMinimumSize(460, 320);
     setFocusPolicy(Qt::StrongFocus);  // so that a screen reader reaches its description
@@ -52,6 +60,33 @@ ScoreChart::ScoreChart(const Statistics& s, QWidget* parent) : QWidget(parent) {
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+}
+
+QRect ScoreChart::PlotArea() const {
+    const QFontMetrics metrics(font());
+    const int line = metrics.height();
+    const int numberWidth = metrics.horizontalAdvance(QString::number(top_));
+    const int left = 8 + line + 6 + numberWidth + 6;
+    const int right = width() - 16;
+    const int top = TitleBox(width(), line).bottom() + line / 2 + 4;
+    const int bottom = height() - 8 - line - 8 - line - 6 - line - 6;
+    if (right - left < 40 || bottom - top < 40) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+double ScoreChart::XAt(const QRect& plot, int game) const {
+    return plot.left() + (game - 1) * plot.width() / static_cast<double>(LastGame() - 1);
+}
+
+double ScoreChart::YAt(const QRect& plot, int score) const {
+    return plot.bottom() - score * plot.height() / static_cast<double>(top_);
+}
+
+QPointF ScoreChart::PointOf(int seat, int game) const {
+    const QRect plot = PlotArea();
+    const std::vector<int>& scores = lines_[static_cast<std::size_t>(seat)];
+    if (plot.isEmpty() || game < 0 || game >= static_cast<int>(scores.size())) return {};
+    return {XAt(plot, game + 1), YAt(plot, scores[static_cast<std::size_t>(game)])};
 }
 
 void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
@@ -66,26 +101,17 @@ void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
     bold.setBold(true);
     p.setFont(bold);
     p.setPen(ink);
-    const QRect titleBox(0, 4, width(), line + 4);
+    const QRect titleBox = TitleBox(width(), line);
     p.drawText(titleBox, Qt::AlignCenter, Title());
     p.setFont(font());
 
+    const QRect plot = PlotArea();
+    if (plot.isEmpty()) return;
     const int numberWidth = metrics.horizontalAdvance(QString::number(top_));
-    const int left = 8 + line + 6 + numberWidth + 6;
-    const int right = width() - 16;
-    const int top = titleBox.bottom() + line / 2 + 4;
-    const int bottom = height() - 8 - line - 8 - line - 6 - line - 6;
-    if (right - left < 40 || bottom - top < 40) return;
-    const QRect plot(left, top, right - left, bottom - top);
-
     const int games = static_cast<int>(lines_[0].size());
-    const int lastGame = std::max(2, games);
-    auto xAt = [&](int game) {  // game from 1
-        return plot.left() + (game - 1) * plot.width() / static_cast<double>(lastGame - 1);
-    };
-    auto yAt = [&](int score) {
-        return plot.bottom() - score * plot.height() / static_cast<double>(top_);
-    };
+    const int lastGame = LastGame();
+    auto xAt = [&](int game) { return XAt(plot, game); };  // game from 1
+    auto yAt = [&](int score) { return YAt(plot, score); };
 
     // A line every ten points, and at most ten numbered games.
     p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 1));
@@ -129,10 +155,14 @@ void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
         p.setPen(QPen(kSeatColours[seat], seat == 0 ? 4 : 2));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        p.setBrush(kSeatColours[seat]);
-        for (int game = 0; game < games; ++game)
-            p.drawEllipse(QPointF(xAt(game + 1), yAt(scores[game])), seat == 0 ? 5.0 : 4.5,
-                          seat == 0 ? 5.0 : 4.5);
+        // A practice game's points are rings, white inside.
+        const double radius = seat == 0 ? 5.0 : 4.5;
+        for (int game = 0; game < games; ++game) {
+            const bool practice = practice_[static_cast<std::size_t>(game)];
+            p.setPen(QPen(kSeatColours[seat], practice || seat != 0 ? 2 : 4));
+            p.setBrush(practice ? QBrush(Qt::white) : QBrush(kSeatColours[seat]));
+            p.drawEllipse(QPointF(xAt(game + 1), yAt(scores[game])), radius, radius);
+        }
     }
     // The games played with help: the player's point in a square ring.
     p.setBrush(Qt::NoBrush);
@@ -141,9 +171,13 @@ void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
         if (helped_[static_cast<std::size_t>(game)])
             p.drawRect(QRectF(xAt(game + 1) - 8, yAt(lines_[0][game]) - 8, 16, 16));
 
-    // The legend: a stroke of each seat's colour and its name, in a row.
+    // The legend: a stroke of each seat's colour and its name, in a row, and a
+    // ring for practice when the chart shows a practice game.
+    const bool anyPractice = std::find(practice_.begin(), practice_.end(), true) != practice_.end();
+    const QString practiceWord = QCoreApplication::translate("Statistics", "練習のゲーム");
     int legendWidth = 0;
     for (const QString& name : names_) legendWidth += 24 + metrics.horizontalAdvance(name) + 16;
+    if (anyPractice) legendWidth += 18 + metrics.horizontalAdvance(practiceWord);
     int x = (width() - legendWidth) / 2;
     const int y = height() - 8 - line;
     for (int seat = 0; seat < 4; ++seat) {
@@ -154,6 +188,15 @@ void ScoreChart::paintEvent(QPaintEvent* /*event*/) {
         const int w = metrics.horizontalAdvance(names_[seat]);
         p.drawText(QRect(x, y, w, line), Qt::AlignLeft | Qt::AlignVCenter, names_[seat]);
         x += w + 16;
+    }
+    if (anyPractice) {
+        p.setPen(QPen(ink, 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x + 5, y + line / 2.0), 5.0, 5.0);
+        x += 18;
+        p.setPen(ink);
+        p.drawText(QRect(x, y, metrics.horizontalAdvance(practiceWord), line),
+                   Qt::AlignLeft | Qt::AlignVCenter, practiceWord);
     }
 }
 

@@ -241,7 +241,7 @@ QString ElementAccessible::text(QAccessible::Text t) const {
     if (!view_) return {};
     const Board& b = view_->Screen();
     if (t == QAccessible::Name)
-        return id_ == b.lblFoot ? view_->CaptionText(id_) : AccessibleName(b, id_);
+        return id_ == b.lblFoot ? view_->CaptionText(id_) : AccessibleName(b, id_, view_->Levels());
     if (t == QAccessible::Description) return AccessibleDescription(b, id_);
     return {};
 }

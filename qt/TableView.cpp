@@ -155,6 +155,8 @@ void TableView::paintEvent(QPaintEvent* event) {
             painter.save();
             painter.setClipRect(clip);
             PaintElement(painter, i, box);
+            // A panel's tag lies on it, under its labels and whatever flies over it.
+            if (const int seat = SeatOfPanel(i); seat > 0) PaintLevelTag(painter, seat);
             painter.restore();
         }
         if (i == framed) PaintFocusFrame(painter, box);

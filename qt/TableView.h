@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/KeyboardFocus.h"
+#include "model/Levels.h"
 #include "qt/PictureCache.h"
 #include "screen/Board.h"
 
@@ -77,6 +78,14 @@ public:
     // Board and the game know nothing of them.
     void SetHintFrames(std::vector<ElementId> ids);
     const std::vector<ElementId>& HintFrames() const { return hintFrames_; }
+    // The computers' levels: a computer not at Classic wears a small tag with
+    // its level beside its name. The Board and the game know nothing of the tags.
+    void SetLevels(const SeatLevels& levels);
+    const SeatLevels& Levels() const { return levels_; }
+    // Where a seat's tag lies, in pixels: in the free room right of the name,
+    // before the next label on the row; empty when the seat wears none (the
+    // human, a Classic computer, or a tag the room cannot hold).
+    QRectF LevelTagBox(int seat) const;
 
 signals:
     // The keyboard focus went to an element while the table has Qt's focus.
@@ -118,6 +127,12 @@ private:
     // The element's box in pixels, cut down to its containers' boxes.
     QRectF ClipOf(ElementId id) const;
 
+    // TableLevelTags.cpp: the levels beside the names.
+    // The seat whose panel `id` is, or -1.
+    int SeatOfPanel(ElementId id) const;
+    void PaintLevelTag(QPainter& painter, int seat);
+    QFont LevelTagFont() const;
+
     // TablePictures.cpp: which pictures are rendered when.
     // The backmost element a paint of `area` shows: the frontmost one that is
     // showing, filled with its own colour and over all of area hides the rest.
@@ -156,6 +171,7 @@ private:
     KeyboardFocus focus_;
     bool syncQueued_ = false;
     std::vector<ElementId> hintFrames_;
+    SeatLevels levels_{};
     QStringList told_;
     std::optional<QString> statusLine_;  // until the game first tells one, the Board's caption
 

@@ -160,6 +160,23 @@ TEST(LookBack, TheRecentGamesNameTheLevels) {
     EXPECT_TRUE(names[1].endsWith(LevelsText(gentle))) << names[1].toStdString();
 }
 
+// A retry plays on against the computers of the game it came from, and the
+// table tags them so, whatever the settings say for the next game.
+TEST(LookBack, ARetryKeepsTheLevelsOnTheTable) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    const SeatLevels gentle{Level::Classic, Level::Classic, Level::Gentle, Level::Classic};
+    t.game.SetLevels(gentle);
+    t.game.Click(t.game.Screen().cmdStart);
+    t.PlayToEnd();
+    const GameRecord record = t.back.Records().Data().games.back().record;
+    t.game.SetLevels(kClassicTable);
+    t.back.RetryAt(record, 4);
+    EXPECT_EQ(t.window.Table().Levels(), gentle);
+    EXPECT_FALSE(t.window.Table().LevelTagBox(2).isEmpty());
+    EXPECT_TRUE(t.window.Table().LevelTagBox(1).isEmpty());
+}
+
 TEST(LookBack, ReadsTheDealNumberTypedInEitherWidth) {
     const std::vector<std::pair<QString, std::optional<uint32_t>>> typed = {
         {QStringLiteral("20261214"), 20261214u},
