@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "qt/PlayerTexts.h"
+#include "qt/TitleBar.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -152,6 +153,7 @@ void QtHost::WaitMs(double ms) {
 void QtHost::ShowInformation(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Information, BoxText(title), BoxText(text), QMessageBox::Ok,
                     dialogParent_.data());
+    KeepTitleWhole(box);
     box.exec();
 }
 
