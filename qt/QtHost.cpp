@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "qt/PlayerTexts.h"
+#include "qt/TitleBar.h"
 
 #ifdef __linux__
 #include <sched.h>
@@ -160,6 +161,7 @@ void QtHost::ShowInformation(const std::string& title, const std::string& text) 
         if (auto* note = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             note->setWordWrap(false);
     }
+    KeepTitleWhole(box);
     box.exec();
 }
 

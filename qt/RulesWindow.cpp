@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -25,6 +26,10 @@ constexpr RulesPicture kRulesPictures[] = {
     {"action0", Picture::Action0}, {"action1", Picture::Action1}, {"eat", Picture::Eat},
     {"chef", Picture::Chef},
 };
+
+// Pictures of the game's own windows, one for each language: shot-NAME shows
+// :/rules/NAME-LANGUAGE.png.
+constexpr const char* kRulesShots[] = {"log", "practice", "refusal", "review", "levels"};
 
 const char kRulesJa[] = R"(
 <h1>Nibblewick の遊び方</h1>
@@ -65,6 +70,43 @@ const char kRulesJa[] = R"(
 <p>山札がなくなったあと最初の「Treat Me!」が終わると、ゲームは終わります。キープカードを加えて、いちばん得点の高い人が勝ちです（同点なら全員）。「Re Start」で新しいゲームを始めます。</p>
 <h2>手助け</h2>
 <p>ヘルプの「ヒント」（H）で、コンピューターがいまのいちばんよい手を枠で示し、理由を表示します。「おまかせプレイ」（Ctrl+D）では、クリックかキーを押すまでコンピューターがあなたの手を打ちます。使ったゲームは成績で別に数えます。</p>
+<h2>ゲームの記録</h2>
+<p>「表示」→「ゲームの記録」（L）で、テーブルの右にゲームの記録が開きます。配り、引いたカード、Treat Me! でだれが何を取ったかが、起きた順に並びます。もう一度 L を押すと閉じます。</p>
+<p align="center"><img src="nibble:shot-log" alt="テーブルの右のゲームの記録"></p>
+<h2>練習</h2>
+<p>「練習」メニューで、配りを選んで遊べます。</p>
+<ul>
+<li>「番号で配る」：0 から 4294967295 までの番号の配りで遊びます。</li>
+<li>「今日の配り」：今日の日付が番号です。その日はだれにとっても同じ配りです。</li>
+<li>「同じ配りでもう一度」：最後のゲームと同じ配りで、もう一度遊びます。</li>
+</ul>
+<p>途中のゲームがあるときは、練習を始める前にたずねます。練習のゲームは成績で別に数えます。</p>
+<p align="center"><img src="nibble:shot-practice" alt="練習メニュー"></p>
+<h2>リプレイ記録</h2>
+<p>リプレイ記録は、配りの番号とあなたの手を1行にまとめたものです。「練習」→「リプレイ記録をコピー」で最後のゲームの記録をコピーして、友だちに送れます。受け取った記録は「リプレイ記録を貼り付けて開く」か「リプレイ記録をファイルから開く」で、ふり返りの窓に開きます。</p>
+<p>「このリプレイ記録は使えません。」と出たら、記録の一部が欠けているか、書き換えられています。もとの記録を1行まるごと、もう一度コピーしてください。止まった場所は「詳細を表示...」で見られます。「このファイルは読めません。」は、ファイルが開けないか、大きすぎるときです。</p>
+<p align="center"><img src="nibble:shot-refusal" alt="使えないリプレイ記録のボックス"></p>
+<h2>ふり返り</h2>
+<p>「練習」→「ふり返り」（Ctrl+R）で最後まで遊んだゲームを、「最近のゲームをふり返る」で前のゲームをふり返ります。左にその時のテーブル、右に手順が並び、↑↓で1手ずつ動きます。</p>
+<p>あなたの手は1つずつ、エンジン（ヒントと同じように考えるコンピューター）が採点します。採点に使うのは、その時あなたに見えていたものだけです。見えない札の配り方をいくつも作り、あなたの手と最善手とで、単独で勝てる見込みを比べます。その見込みをどれだけ失ったかが、手の評価です。</p>
+<table cellpadding="2">
+<tr><td><b>一択</b></td><td>ほかに手がありませんでした。</td></tr>
+<tr><td><b>良い手</b></td><td>失った見込みが 6% 未満。エンジンの誤差のうちです。</td></tr>
+<tr><td><b>不正確</b></td><td>6% 以上失いました。</td></tr>
+<tr><td><b>ミス</b></td><td>14% 以上失いました。</td></tr>
+<tr><td><b>大悪手</b></td><td>28% 以上失いました。</td></tr>
+</table>
+<p>「高くついた手」のボタンで、見込みをいちばん多く失った手へ飛びます。「勝てた？」を押すと、エンジンがあなたの席で同じ配りを最初から打ち、あなたの得点と並べます。「全部の札を見せる (後知恵)」は、その時見えなかったキープカードと山札の次の札を見せます。「ここからやり直す」で、その手からあなたが打ち直せます（練習として数えます）。</p>
+<p align="center"><img src="nibble:shot-review" alt="ふり返りの手順と評価"></p>
+<h2>コンピューターの強さ</h2>
+<p>「オプション」→「設定」（Ctrl+,）の「コンピュータの強さ」で、Com1、Com2、Com3 の強さを1人ずつ選べます。</p>
+<ul>
+<li>「クラシック」：もとのルールどおりに打ちます。</li>
+<li>「やさしい」：ときどき気まぐれに打ちます。</li>
+<li>「つよい」：自分の席から見えるものだけで、ヒントと同じように考えます。</li>
+</ul>
+<p>強さは次のゲームから変わります。全員がクラシックでないときは、窓のタイトルとゲームの記録に強さが出ます。</p>
+<p align="center"><img src="nibble:shot-levels" alt="設定のコンピュータの強さ"></p>
 <h2>配りはゲームの前に決まっています</h2>
 <p>ゲームはディール番号ひとつから配られ、番号がわかれば全部のカードがわかります。そのため時計で配ったゲームは、終わるまで番号を明かしません。ゲームの記録（L）のはじめには番号のかわりに「ディールの指紋」が出ます。これはディール番号（10進数）、空白1つ、ソルト（32桁の16進数）をつないだ文字列の SHA-256 の先頭16桁です。ゲームの終わりに番号とソルトがゲームの記録に出るので、たとえば番号が 3141592653、ソルトが 00112233445566778899aabbccddeeff なら、端末で次のように打って指紋と比べれば、最初のカードの前に配りが決まっていたことを確かめられます。</p>
 <pre>printf '%s' '3141592653 00112233445566778899aabbccddeeff' | sha256sum | cut -c1-16</pre>
@@ -112,6 +154,43 @@ const char kRulesEn[] = R"(
 <p>The game ends after the first "Treat Me!" once the pool is empty. The keep cards are added and the highest score wins (a tie names every tied player). "Re Start" begins a new game.</p>
 <h2>Help</h2>
 <p>Help → Hint (H) frames the computer's best move for you now and says why. Play for Me (Ctrl+D) lets the computer make your moves until you click or press a key. Games with either are counted apart in the statistics.</p>
+<h2>The game log</h2>
+<p>View → Game Log (L) opens the log beside the table: the deal, every card drawn, and who took what in each Treat Me!, in the order it happened. L again closes it.</p>
+<p align="center"><img src="nibble:shot-log" alt="the game log beside the table"></p>
+<h2>Practice</h2>
+<p>The Practice menu deals a game you choose:</p>
+<ul>
+<li>Deal by Number: the deal of a number from 0 to 4294967295.</li>
+<li>Today's Deal: the date is the number, so it is the same deal for every player that day.</li>
+<li>The Same Deal Again: your last game's deal once more.</li>
+</ul>
+<p>If a game is under way, you are asked first. Practice games are counted apart in the statistics.</p>
+<p align="center"><img src="nibble:shot-practice" alt="the Practice menu"></p>
+<h2>Game records</h2>
+<p>A game record is one line holding a game's deal number and your moves. Practice → Copy the Game Record copies your last game's, to send to a friend. Open a Game Record from the Clipboard or Open a Game Record File opens one you were given in the review.</p>
+<p>"This game record cannot be used." means part of it is missing or changed: copy the whole line again. Show Details... tells where it stopped. "This file cannot be read." means the file could not be opened or is too large.</p>
+<p align="center"><img src="nibble:shot-refusal" alt="the box for a record that cannot be used"></p>
+<h2>The review</h2>
+<p>Practice → Review This Game (Ctrl+R) reviews your last game played to its end; Review a Recent Game picks an earlier one. The table as it was shows on the left, the steps on the right; the arrow keys walk through them.</p>
+<p>The engine (the computer that thinks as the hint does) grades each of your decisions only on what you could see then: it makes up many ways the hidden cards could lie, and compares your move with the best one by the chance to win alone. The grade is how much of that chance your move gave up:</p>
+<table cellpadding="2">
+<tr><td><b>forced</b></td><td>There was no other move.</td></tr>
+<tr><td><b>good</b></td><td>Less than 6 % given up: within the engine's own doubt.</td></tr>
+<tr><td><b>inaccuracy</b></td><td>6 % or more given up.</td></tr>
+<tr><td><b>mistake</b></td><td>14 % or more given up.</td></tr>
+<tr><td><b>blunder</b></td><td>28 % or more given up.</td></tr>
+</table>
+<p>The buttons of the Costliest decisions jump to the moves that gave up most. Could I have won? lets the engine play the same deal in your seat from the start and sets its score beside yours. Show all cards (hindsight) shows what you could not see then: the keep cards and the next cards in the pool. Retry from here lets you play on from that step yourself (it counts as practice).</p>
+<p align="center"><img src="nibble:shot-review" alt="the review's steps and grades"></p>
+<h2>The computers' levels</h2>
+<p>Options → Settings (Ctrl+,) sets the level of Com1, Com2 and Com3 one by one, under Computer players:</p>
+<ul>
+<li>Classic: plays by the original rules.</li>
+<li>Gentle: now and then plays on a whim.</li>
+<li>Strong: thinks as the hint does, on what its own seat can see.</li>
+</ul>
+<p>A level changes from the next game on. When not all three are Classic, the window's title and the log name the levels.</p>
+<p align="center"><img src="nibble:shot-levels" alt="the computer players' levels in the settings"></p>
 <h2>The deal is fixed before the game</h2>
 <p>A game is dealt from one deal number, and whoever knows the number knows every card. So a game the clock deals keeps its number secret until its end: the log (L) opens with the deal's fingerprint instead, the first 16 hex digits of SHA-256 over the deal number in decimal, one space and the salt's 32 hex digits. The end of the game tells the number and the salt in the log. With number 3141592653 and salt 00112233445566778899aabbccddeeff, for example, type this in a terminal and compare it with the fingerprint to see that the deal was fixed before the first card:</p>
 <pre>printf '%s' '3141592653 00112233445566778899aabbccddeeff' | sha256sum | cut -c1-16</pre>
@@ -143,6 +222,14 @@ RulesWindow::RulesWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // The rules are in the language the game's texts are shown in.
     const QString shown = QCoreApplication::translate(
         "Help", "ja", "The language of the rules: en for the English rules, ja for the Japanese");
+    const QString shotLanguage = shown == QLatin1String("ja") ? shown : QStringLiteral("en");
+    for (const char* name : kRulesShots) {
+        const QImage shot(
+            QStringLiteral(":/rules/%1-%2.png").arg(QLatin1String(name), shotLanguage));
+        text_->document()->addResource(QTextDocument::ImageResource,
+                                       QUrl(QStringLiteral("nibble:shot-") + QLatin1String(name)),
+                                       shot);
+    }
     text_->setHtml(RulesHtml(shown));
     layout->addWidget(text_);
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);

@@ -8,7 +8,9 @@ class QTextBrowser;
 namespace nibble {
 
 // How to play: the rules in a window of their own, in the player's language,
-// with the game's own pictures of the cards, the action cards and the pool.
+// with the game's own pictures of the cards, the action cards and the pool,
+// and pictures of the windows for the log, practice, records, the review and
+// the levels.
 class RulesWindow : public QWidget {
 public:
     explicit RulesWindow(QWidget* parent);

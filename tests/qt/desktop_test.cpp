@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -333,6 +334,53 @@ TEST(Desktop, RulesShowThePictures) {
     const QVariant card =
         rules.Text().document()->resource(QTextDocument::ImageResource, QUrl("nibble:kind0"));
     EXPECT_FALSE(card.value<QImage>().isNull());
+    // Every picture the page names is there, and each window's in both languages.
+    const QRegularExpression source(QStringLiteral("src=\"nibble:([a-z0-9-]+)\""));
+    for (const QString& language : {QStringLiteral("ja"), QStringLiteral("en")})
+        for (const auto& m : source.globalMatch(RulesWindow::RulesHtml(language))) {
+            const QString name = m.captured(1);
+            const QVariant picture = rules.Text().document()->resource(
+                QTextDocument::ImageResource, QUrl(QStringLiteral("nibble:") + name));
+            EXPECT_FALSE(picture.value<QImage>().isNull()) << name.toStdString();
+            if (name.startsWith(QStringLiteral("shot-"))) {
+                const QString file = QStringLiteral(":/rules/%1-%2.png").arg(name.mid(5), language);
+                EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+            }
+        }
+}
+
+// Both languages' rules have the same sections, in the same order, the game's
+// later parts among them.
+TEST(Desktop, RulesNameEverySectionInBothLanguages) {
+    const std::pair<const char*, const char*> sections[] = {
+        {"カード", "The cards"},
+        {"テーブル", "The table"},
+        {"はじめに", "Setting up"},
+        {"ふつうのターン", "A normal turn"},
+        {"「Treat Me!」", "\"Treat Me!\""},
+        {"得点", "Scoring"},
+        {"ゲームの終わり", "The end"},
+        {"手助け", "Help"},
+        {"ゲームの記録", "The game log"},
+        {"練習", "Practice"},
+        {"リプレイ記録", "Game records"},
+        {"ふり返り", "The review"},
+        {"コンピューターの強さ", "The computers' levels"},
+        {"配りはゲームの前に決まっています", "The deal is fixed before the game"},
+        {"キーボード", "Keyboard"},
+    };
+    const QRegularExpression heading(QStringLiteral("<h2>(.*)</h2>"));
+    QStringList ja, en, wantJa, wantEn;
+    for (const auto& m : heading.globalMatch(RulesWindow::RulesHtml(QStringLiteral("ja"))))
+        ja << m.captured(1);
+    for (const auto& m : heading.globalMatch(RulesWindow::RulesHtml(QStringLiteral("en"))))
+        en << m.captured(1);
+    for (const auto& [j, e] : sections) {
+        wantJa << QString::fromUtf8(j);
+        wantEn << QString::fromUtf8(e);
+    }
+    EXPECT_EQ(ja, wantJa);
+    EXPECT_EQ(en, wantEn);
 }
 
 // Plays with the fixed policy until the human's normal turn.

@@ -22,6 +22,7 @@
 #include "qt/Fonts.h"
 #include "qt/NewsWording.h"
 #include "qt/PlayerTexts.h"
+#include "qt/RulesWindow.h"
 #include "tools/sim/Autoplayer.h"
 
 namespace nibble {
@@ -90,6 +91,49 @@ TEST(PlayerLanguageTest, LocaleSetsTheLanguageOfMenuAndTitle) {
 }
 
 // The status line is said as one sentence, with the name or number inside it.
+// The rules name the menus, the buttons, the grades, the levels and the
+// refusals as the window spells them in the player's language.
+TEST(PlayerLanguageTest, RulesNameWhatTheWindowShowsAsItIsSpelt) {
+    LanguageTestApp();
+    const std::pair<const char*, const char*> named[] = {
+        {"Form1", "表示(&V)"},
+        {"Form1", "ゲームの記録(&L)"},
+        {"Form1", "オプション(&O)"},
+        {"Form1", "設定(&E)…"},
+        {"LookBack", "練習(&P)"},
+        {"LookBack", "番号で配る(&N)…"},
+        {"LookBack", "同じ配りでもう一度(&A)"},
+        {"LookBack", "今日の配り(&T)"},
+        {"LookBack", "ふり返り(&R)…"},
+        {"LookBack", "最近のゲームをふり返る(&G)…"},
+        {"LookBack", "リプレイ記録をコピー(&C)"},
+        {"LookBack", "リプレイ記録を貼り付けて開く(&P)"},
+        {"LookBack", "リプレイ記録をファイルから開く(&O)…"},
+        {"LookBack", "このリプレイ記録は使えません。"},
+        {"LookBack", "このファイルは読めません。"},
+        {"Review", "高くついた手:"},
+        {"Review", "勝てた？(&W)"},
+        {"Review", "全部の札を見せる (後知恵)(&H)"},
+        {"Review", "ここからやり直す(&T)"},
+        {"Review", "一択"},
+        {"Review", "良い手"},
+        {"Review", "不正確"},
+        {"Review", "ミス"},
+        {"Review", "大悪手"},
+        {"Settings", "コンピュータの強さ"},
+        {"News", "クラシック"},
+        {"News", "やさしい"},
+        {"News", "つよい"},
+    };
+    const QString rules = RulesWindow::RulesHtml(QCoreApplication::translate("Help", "ja"));
+    EXPECT_EQ(HasJapanese(rules), !English());
+    const QRegularExpression key(QStringLiteral("\\(&.\\)|&|…$|[:：]$"));
+    for (const auto& [context, source] : named) {
+        const QString shown = QCoreApplication::translate(context, source).remove(key);
+        EXPECT_TRUE(rules.contains(shown)) << shown.toStdString();
+    }
+}
+
 TEST(PlayerLanguageTest, StatusLineIsOneSentenceWithItsNameOrNumber) {
     struct Case {
         int16_t phase;

@@ -4,10 +4,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "qt/QtHost.h"
+#include "qt/TitleBar.h"
 
 namespace nibble {
 namespace {
@@ -110,6 +112,28 @@ TEST(QtHostTest, InformationBoxIsModalWithIconTitleTextAndOk) {
     EXPECT_EQ(title, QStringLiteral("Nibblewick"));
     EXPECT_EQ(text, QStringLiteral("勝者は You です。"));
     EXPECT_EQ(buttons, 1);
+}
+
+// The winner box's text is shorter than its title: the box is as wide as a
+// title bar needs for the whole title, whatever the text.
+TEST(QtHostTest, InformationBoxIsWideEnoughForItsTitle) {
+    QtHost host;
+    for (const char* text : {"Winner：You!!", "Winner：You & Com1 & Com2 & Com3!!"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) {
+                    width = b->width();
+                    b->button(QMessageBox::Ok)->click();
+                }
+        });
+        host.ShowInformation("Game End", text);
+        EXPECT_GE(width, TitleBarWidth(QStringLiteral("Game End"))) << text;
+    }
+    // The bar's room is more than the title in the box's own face.
+    EXPECT_GT(
+        TitleBarWidth(QStringLiteral("Game End")),
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Game End")) + 100);
 }
 
 }  // namespace
