@@ -141,6 +141,14 @@
         <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
     </message>
     <message>
+        <source>今のゲームは取っておきます。練習のあと「練習」メニューの「取っておいたゲームに戻る」で続きから遊べます。</source>
+        <translation>This game is set aside: after practice, Practice → Back to the Game Set Aside takes it up where it stood.</translation>
+    </message>
+    <message>
+        <source>このゲームをやめて、取っておいたゲームに戻りますか？</source>
+        <translation>Leave this game and go back to the game set aside?</translation>
+    </message>
+    <message>
         <source>メニュー(&amp;M)</source>
         <translation>&amp;Menu</translation>
     </message>
@@ -1169,6 +1177,18 @@
     <message>
         <source>今日の配り(&amp;T)</source>
         <translation>&amp;Today's Deal</translation>
+    </message>
+    <message>
+        <source>取っておいたゲームに戻る(&amp;B)</source>
+        <translation>Bac&amp;k to the Game Set Aside</translation>
+    </message>
+    <message>
+        <source>取っておいたゲームに戻る</source>
+        <translation>Back to the Game Set Aside</translation>
+    </message>
+    <message>
+        <source>取っておいたゲームはありません。</source>
+        <translation>No game is set aside.</translation>
     </message>
     <message>
         <source>ふり返り(&amp;R)…</source>

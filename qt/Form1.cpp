@@ -156,25 +156,49 @@ void Form1::ShowLevels(const SeatLevels& levels) {
     table_.SetLevels(levels);
 }
 
+namespace {
+
+QString LostGameText() {
+    return QCoreApplication::translate(
+        "Form1", "やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。");
+}
+
+}  // namespace
+
 bool Form1::TitleAgreed() {
     return LeaveAgreed(
-        QCoreApplication::translate("Form1", "このゲームをやめて、タイトルに戻りますか？"));
+        QCoreApplication::translate("Form1", "このゲームをやめて、タイトルに戻りますか？"),
+        LostGameText());
 }
 
-bool Form1::PracticeAgreed() {
+bool Form1::PracticeAgreed(bool setAside) {
     return LeaveAgreed(
-        QCoreApplication::translate("Form1", "このゲームをやめて、練習のゲームを始めますか？"));
+        QCoreApplication::translate("Form1", "このゲームをやめて、練習のゲームを始めますか？"),
+        setAside
+            ? QCoreApplication::translate("Form1",
+                                          "今のゲームは取っておきます。練習のあと「練習」メニューの"
+                                          "「取っておいたゲームに戻る」で続きから遊べます。")
+            : LostGameText());
 }
 
-bool Form1::LeaveAgreed(const QString& question) {
+bool Form1::BackAgreed() {
+    return LeaveAgreed(QCoreApplication::translate(
+                           "Form1", "このゲームをやめて、取っておいたゲームに戻りますか？"),
+                       LostGameText());
+}
+
+bool Form1::GameUnderWay() const {
     const Board& b = game_.Screen();
     const int16_t phase = game_.State().phase;
     // Nothing is lost on the title itself or once the game has ended.
-    if (b.IsVisible(b.picTitle) || phase == PhaseIdle || phase == PhaseGameOver) return true;
+    return !b.IsVisible(b.picTitle) && phase != PhaseIdle && phase != PhaseGameOver;
+}
+
+bool Form1::LeaveAgreed(const QString& question, const QString& what) {
+    if (!GameUnderWay()) return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Nibblewick"), question,
                     QMessageBox::Yes | QMessageBox::No, this);
-    box.setInformativeText(QCoreApplication::translate(
-        "Form1", "やめたゲームは続きから遊べなくなり、成績では途中でやめたゲームに数えられます。"));
+    box.setInformativeText(what);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

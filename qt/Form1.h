@@ -45,8 +45,13 @@ public:
     // after the game's own menu.
     void AddViewMenu();
     // A practice game would replace the game under way: the player is asked
-    // first, as for the title; true at once when no game is under way.
-    bool PracticeAgreed();
+    // first, as for the title; true at once when no game is under way. With
+    // `setAside` the game under way is kept to be taken up after practice.
+    bool PracticeAgreed(bool setAside = false);
+    // Going back to the game set aside would leave the game under way: asked first.
+    bool BackAgreed();
+    // A game has begun and neither ended nor been left for the title.
+    bool GameUnderWay() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,8 +60,9 @@ protected:
 private:
     // "タイトル" during a game asks first: the game left cannot be taken up again.
     bool TitleAgreed();
-    // Asks `question` about leaving the game under way, if one is.
-    bool LeaveAgreed(const QString& question);
+    // Asks `question` about leaving the game under way, if one is; `what`
+    // says what becomes of it.
+    bool LeaveAgreed(const QString& question, const QString& what);
 
     Game& game_;
     TableView table_;  // the central widget; a member, so the window never deletes it

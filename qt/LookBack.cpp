@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,7 +54,11 @@ LookBack::LookBack(Game& game, Form1& window, StatisticsFile& statistics, const 
     : game_(game),
       window_(window),
       statistics_(statistics),
-      records_(folder, notices, [&game] { return game.Deal().number; }) {
+      records_(folder, notices, [&game] { return game.Deal().number; }),
+      aside_(folder, notices, QStringLiteral("set-aside.json")),
+      asideRecord_(folder.isEmpty()
+                       ? QString()
+                       : QDir(folder).filePath(QStringLiteral("set-aside-record.txt"))) {
     window_.Listeners().Add(this);
 }
 
@@ -60,24 +66,69 @@ LookBack::~LookBack() { storyRebuilding_.waitForFinished(); }
 
 void LookBack::Resumed() {
     records_.Resumed(game_.State());
-    const auto& record = records_.Current();
-    if (!record) return;
+    if (const auto& record = records_.Current()) RebuildStory(*record);
+}
+
+void LookBack::RebuildStory(const GameRecord& record) {
     // A Strong computer's moves take their thinking again: the story is
     // rebuilt on a worker, and told once it is whole.
-    const GameRecord copy = *record;
+    storyRebuilding_.waitForFinished();
     const int game = window_.News().Log().Game();
     const nibble::DealNumber deal = game_.Deal();
     connect(
         &storyRebuilding_, &QFutureWatcher<std::vector<Fact>>::finished, this,
         [this, game, deal] { window_.News().Log().Rebuild(storyRebuilding_.result(), deal, game); },
         Qt::SingleShotConnection);
-    storyRebuilding_.setFuture(QtConcurrent::run(&work_.Pool(), [copy] {
+    storyRebuilding_.setFuture(QtConcurrent::run(&work_.Pool(), [record] {
         BackgroundWork::Yielding();
-        HeardUpTo heard(copy.moves.size());
-        if (!strategy::ReplayRecordAsPlayed(copy, heard.Options()).refusal.empty())
+        HeardUpTo heard(record.moves.size());
+        if (!strategy::ReplayRecordAsPlayed(record, heard.Options()).refusal.empty())
             return std::vector<Fact>{};
         return heard.facts;
     }));
+}
+
+bool LookBack::PracticeAgreed() {
+    const bool keep = window_.GameUnderWay() && game_.AtRest() && !records_.Practice() &&
+                      records_.Current() && !asideRecord_.isEmpty();
+    if (!window_.PracticeAgreed(keep)) return false;
+    if (!keep) return true;
+    // Kept as a resumed game is: the table at its rest, its record so far, and
+    // in the statistics neither finished nor left.
+    window_.Table().SyncWithBoard();
+    aside_.Rested(game_, window_.Table().FocusElement());
+    const std::optional<GameRecord> record = records_.SetAside(game_.State());
+    const QString why =
+        WriteAtomically(asideRecord_, QByteArray::fromStdString(RecordLine(*record)));
+    (void)why;  // without its record the game still comes back; its record starts there
+    statistics_.SetAside();
+    return true;
+}
+
+void LookBack::TakeUpSetAside() {
+    if (!aside_.Exists()) {
+        QMessageBox::information(&window_, Tr("取っておいたゲームに戻る"),
+                                 Tr("取っておいたゲームはありません。"));
+        return;
+    }
+    if (!window_.BackAgreed()) return;
+    std::optional<GameRecord> record;
+    QByteArray line;
+    if (ReadWhole(asideRecord_, &line)) record = ReadRecordLine(line.toStdString()).record;
+    game_.Menu_Click(0);  // the game on the table is left
+    ElementId focus = kNoElement;
+    if (!aside_.RestoreInto(game_, &focus)) return;  // refused: moved aside and said
+    aside_.Left();
+    QFile::remove(asideRecord_);
+    statistics_.TakeUpSetAside();
+    window_.News().Resumed();
+    window_.ShowLevels(game_.Levels());
+    if (record) {
+        records_.RestoredAt(*record, game_.State(), false);
+        RebuildStory(*record);
+    }
+    window_.Table().SyncWithBoard();
+    window_.Table().FocusOn(focus);
 }
 
 void LookBack::AddMenu(QMenu* before) {
@@ -95,6 +146,9 @@ void LookBack::AddMenu(QMenu* before) {
                                      Tr("もう一度配るゲームがまだありません。"));
     });
     menu->addAction(Tr("今日の配り(&T)"), this, [this] { DealNumber(TodaysDeal()); });
+    QAction* back =
+        menu->addAction(Tr("取っておいたゲームに戻る(&B)"), this, [this] { TakeUpSetAside(); });
+    connect(menu, &QMenu::aboutToShow, this, [this, back] { back->setEnabled(HasSetAside()); });
     menu->addSeparator();
     QAction* review = menu->addAction(Tr("ふり返り(&R)…"), this, [this] {
         if (const auto record = Told())
@@ -126,7 +180,7 @@ uint32_t LookBack::TodaysDeal() {
 }
 
 void LookBack::DealNumber(uint32_t number) {
-    if (!window_.PracticeAgreed() || !game_.ChooseNextDeal(number)) return;
+    if (!PracticeAgreed() || !game_.ChooseNextDeal(number)) return;
     records_.NextIsPractice();
     // As if the player chose the title and started a game from it.
     game_.Menu_Click(0);
@@ -208,7 +262,7 @@ void LookBack::RetryAt(const GameRecord& record, std::size_t moves) {
     HeardUpTo heard(moves);
     const RecordReplay replay = strategy::ReplayRecordAsPlayed(record, heard.Options());
     if (!replay.refusal.empty() || moves >= replay.rests.size()) return;
-    if (!window_.PracticeAgreed()) return;
+    if (!PracticeAgreed()) return;
     // The game on the table is left, and a new one starts at that rest, as a
     // resumed game does.
     game_.Menu_Click(0);

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "qt/BackgroundWork.h"
 #include "qt/RecordsFile.h"
+#include "qt/ResumeFile.h"
 
 class QDialog;
 class QMenu;
@@ -70,11 +71,19 @@ public:
     QStringList KeptGameNames() const;
     // A new game at `rest` of the record, counted as practice.
     void RetryAt(const GameRecord& record, std::size_t moves);
+    // The game set aside for practice comes back to the table where it stood.
+    void TakeUpSetAside();
+    bool HasSetAside() const { return aside_.Exists(); }
 
     void Tell(const Fact& fact) override;
     void Rested() override { records_.Rested(); }
 
 private:
+    // Asks before a practice game replaces the game under way, and sets that
+    // game aside when it can be taken up again: a game not itself practice, at rest.
+    bool PracticeAgreed();
+    // The log's story of the game on the table, rebuilt from `record` behind the table.
+    void RebuildStory(const GameRecord& record);
     // Tells the player why a record cannot be opened.
     void Refuse(const std::string& refusal);
     // The record to review or copy: the game on the table's once its deal is no
@@ -86,6 +95,8 @@ private:
     Form1& window_;
     StatisticsFile& statistics_;
     RecordsFile records_;
+    ResumeFile aside_;     // the game set aside for practice
+    QString asideRecord_;  // its record so far, as a record line
     QPointer<ReviewWindow> review_;
     BackgroundWork work_;
     QFutureWatcher<std::vector<Fact>> storyRebuilding_;

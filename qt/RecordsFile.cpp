@@ -45,6 +45,12 @@ void RecordsFile::Resumed(const GameState& state) {
     recorder_.Resume(games_.playing->record, state);
 }
 
+std::optional<GameRecord> RecordsFile::SetAside(const GameState& state) {
+    std::optional<GameRecord> record = recorder_.Current();
+    recorder_.Resume(std::nullopt, state);
+    return record;
+}
+
 void RecordsFile::RestoredAt(const GameRecord& record, const GameState& state, bool practice) {
     practice_ = practice;
     GameRecord sofar = record;

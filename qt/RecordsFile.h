@@ -35,6 +35,9 @@ public:
     // The game on the table was resumed at start: its record goes on from the
     // one kept while it was played.
     void Resumed(const GameState& state);
+    // The game on the table is set aside: its record so far, no longer kept as
+    // the game on the table (nor as a game left).
+    std::optional<GameRecord> SetAside(const GameState& state);
     // The game on the table was restored at a rest `record` leads to.
     void RestoredAt(const GameRecord& record, const GameState& state, bool practice);
 

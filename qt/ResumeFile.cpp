@@ -11,9 +11,10 @@
 
 namespace nibble {
 
-ResumeFile::ResumeFile(const QString& folder, FileNotices& notices)
-    : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("game.json"))),
-      notices_(notices) {}
+ResumeFile::ResumeFile(const QString& folder, FileNotices& notices, const QString& name)
+    : path_(folder.isEmpty() ? QString() : QDir(folder).filePath(name)), notices_(notices) {}
+
+bool ResumeFile::Exists() const { return !path_.isEmpty() && QFileInfo::exists(path_); }
 
 bool ResumeFile::RestoreInto(Game& game, ElementId* focus) {
     if (!enabled_ || path_.isEmpty() || !QFileInfo::exists(path_)) return false;

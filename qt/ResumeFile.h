@@ -18,7 +18,11 @@ struct GameSnapshot;
 // once, and the game starts on the title.
 class ResumeFile {
 public:
-    ResumeFile(const QString& folder, FileNotices& notices);
+    // Keeps the game in `folder`/`name`; an empty folder keeps nothing.
+    ResumeFile(const QString& folder, FileNotices& notices,
+               const QString& name = QStringLiteral("game.json"));
+    // Whether a file is there to restore from.
+    bool Exists() const;
 
     // At start: puts the saved unfinished game on the table and tells where the
     // keyboard focus was. False, with the game untouched, when there is none to

@@ -80,14 +80,14 @@ const char kRulesJa[] = R"(
 <li>「今日の配り」：今日の日付が番号です。その日はだれにとっても同じ配りです。</li>
 <li>「同じ配りでもう一度」：最後のゲームと同じ配りで、もう一度遊びます。</li>
 </ul>
-<p>途中のゲームがあるときは、練習を始める前にたずねます。練習のゲームは成績で別に数えます。</p>
+<p>途中のゲームがあるときは、練習を始める前にたずねます。途中のゲームは取っておかれ、練習のあと「練習」→「取っておいたゲームに戻る」で続きから遊べます（ゲームを閉じても残ります）。練習のゲームは成績で別に数えます。</p>
 <p align="center"><img src="nibble:shot-practice" alt="練習メニュー"></p>
 <h2>リプレイ記録</h2>
 <p>リプレイ記録は、配りの番号とあなたの手を1行にまとめたものです。「練習」→「リプレイ記録をコピー」で最後のゲームの記録をコピーして、友だちに送れます。受け取った記録は「リプレイ記録を貼り付けて開く」か「リプレイ記録をファイルから開く」で、ふり返りの窓に開きます。</p>
 <p>「このリプレイ記録は使えません。」と出たら、記録の一部が欠けているか、書き換えられています。もとの記録を1行まるごと、もう一度コピーしてください。止まった場所は「詳細を表示...」で見られます。「このファイルは読めません。」は、ファイルが開けないか、大きすぎるときです。</p>
 <p align="center"><img src="nibble:shot-refusal" alt="使えないリプレイ記録のボックス"></p>
 <h2>ふり返り</h2>
-<p>「練習」→「ふり返り」（Ctrl+R）で最後まで遊んだゲームを、「最近のゲームをふり返る」で前のゲームをふり返ります。左にその時のテーブル、右に手順が並び、↑↓で1手ずつ動きます。</p>
+<p>「練習」→「ふり返り」（Ctrl+R）で最後まで遊んだゲームを、「最近のゲームをふり返る」で前のゲームをふり返ります。窓はすぐに開き、採点は後ろで進みます（進み具合のバーが見えます）。左にその時のテーブル、右に手順が並び、↑↓で1手ずつ動きます。</p>
 <p>あなたの手は1つずつ、エンジン（ヒントと同じように考えるコンピューター）が採点します。採点に使うのは、その時あなたに見えていたものだけです。見えない札の配り方をいくつも作り、あなたの手と最善手とで、単独で勝てる見込みを比べます。その見込みをどれだけ失ったかが、手の評価です。</p>
 <table cellpadding="2">
 <tr><td><b>一択</b></td><td>ほかに手がありませんでした。</td></tr>
@@ -96,7 +96,7 @@ const char kRulesJa[] = R"(
 <tr><td><b>ミス</b></td><td>14% 以上失いました。</td></tr>
 <tr><td><b>大悪手</b></td><td>28% 以上失いました。</td></tr>
 </table>
-<p>「高くついた手」のボタンで、見込みをいちばん多く失った手へ飛びます。「勝てた？」を押すと、エンジンがあなたの席で同じ配りを最初から打ち、あなたの得点と並べます。「全部の札を見せる (後知恵)」は、その時見えなかったキープカードと山札の次の札を見せます。「ここからやり直す」で、その手からあなたが打ち直せます（練習として数えます）。</p>
+<p>「高くついた手」のボタンで、見込みをいちばん多く失った手へ飛びます。「勝てた？」を押すと、エンジンがあなたの席で同じ配りを最初から打ち、あなたの得点と並べます（もう一度押すとやめます）。「全部の札を見せる (後知恵)」は、その時見えなかったキープカードをテーブルの上で表にし、山札の次の札を書き出します。「ここからやり直す」で、その手からあなたが打ち直せます（練習として数えます）。</p>
 <p align="center"><img src="nibble:shot-review" alt="ふり返りの手順と評価"></p>
 <h2>コンピューターの強さ</h2>
 <p>「オプション」→「設定」（Ctrl+,）の「コンピュータの強さ」で、Com1、Com2、Com3 の強さを1人ずつ選べます。</p>
@@ -164,14 +164,14 @@ const char kRulesEn[] = R"(
 <li>Today's Deal: the date is the number, so it is the same deal for every player that day.</li>
 <li>The Same Deal Again: your last game's deal once more.</li>
 </ul>
-<p>If a game is under way, you are asked first. Practice games are counted apart in the statistics.</p>
+<p>If a game is under way, you are asked first; that game is set aside, and after practice Practice → Back to the Game Set Aside takes it up where it stood (it is kept when the game is closed, too). Practice games are counted apart in the statistics.</p>
 <p align="center"><img src="nibble:shot-practice" alt="the Practice menu"></p>
 <h2>Game records</h2>
 <p>A game record is one line holding a game's deal number and your moves. Practice → Copy the Game Record copies your last game's, to send to a friend. Open a Game Record from the Clipboard or Open a Game Record File opens one you were given in the review.</p>
 <p>"This game record cannot be used." means part of it is missing or changed: copy the whole line again. Show Details... tells where it stopped. "This file cannot be read." means the file could not be opened or is too large.</p>
 <p align="center"><img src="nibble:shot-refusal" alt="the box for a record that cannot be used"></p>
 <h2>The review</h2>
-<p>Practice → Review This Game (Ctrl+R) reviews your last game played to its end; Review a Recent Game picks an earlier one. The table as it was shows on the left, the steps on the right; the arrow keys walk through them.</p>
+<p>Practice → Review This Game (Ctrl+R) reviews your last game played to its end; Review a Recent Game picks an earlier one. The window opens at once and grades behind, its progress bar showing how far. The table as it was shows on the left, the steps on the right; the arrow keys walk through them.</p>
 <p>The engine (the computer that thinks as the hint does) grades each of your decisions only on what you could see then: it makes up many ways the hidden cards could lie, and compares your move with the best one by the chance to win alone. The grade is how much of that chance your move gave up:</p>
 <table cellpadding="2">
 <tr><td><b>forced</b></td><td>There was no other move.</td></tr>
@@ -180,7 +180,7 @@ const char kRulesEn[] = R"(
 <tr><td><b>mistake</b></td><td>14 % or more given up.</td></tr>
 <tr><td><b>blunder</b></td><td>28 % or more given up.</td></tr>
 </table>
-<p>The buttons of the Costliest decisions jump to the moves that gave up most. Could I have won? lets the engine play the same deal in your seat from the start and sets its score beside yours. Show all cards (hindsight) shows what you could not see then: the keep cards and the next cards in the pool. Retry from here lets you play on from that step yourself (it counts as practice).</p>
+<p>The buttons of the Costliest decisions jump to the moves that gave up most. Could I have won? lets the engine play the same deal in your seat from the start and sets its score beside yours (press it again to stop it). Show all cards (hindsight) shows what you could not see then: the keep cards turn face up on the table, and the next cards in the pool are listed. Retry from here lets you play on from that step yourself (it counts as practice).</p>
 <p align="center"><img src="nibble:shot-review" alt="the review's steps and grades"></p>
 <h2>The computers' levels</h2>
 <p>Options → Settings (Ctrl+,) sets the level of Com1, Com2 and Com3 one by one, under Computer players:</p>

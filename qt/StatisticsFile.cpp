@@ -61,6 +61,18 @@ void StatisticsFile::MarkPractice() {
     Write();
 }
 
+void StatisticsFile::SetAside() {
+    Read();
+    statistics_.SetAside();
+    Write();
+}
+
+void StatisticsFile::TakeUpSetAside() {
+    Read();
+    statistics_.TakeUpSetAside();
+    Write();
+}
+
 void StatisticsFile::StartPractice() {
     statistics_.StartGame();
     statistics_.MarkPractice();

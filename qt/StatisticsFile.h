@@ -35,6 +35,9 @@ public:
     void MarkHelped();
     // The game under way is practice (a chosen deal, a replay or a retry).
     void MarkPractice();
+    // The game under way is set aside for practice, and later taken up again.
+    void SetAside();
+    void TakeUpSetAside();
     // A practice game starts that was not dealt: a retry from a rest of a record.
     void StartPractice();
     // Counting starts afresh, the game under way kept, and the file says so at once.

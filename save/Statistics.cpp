@@ -2,6 +2,7 @@
 #include "save/Statistics.h"
 
 #include <algorithm>
+#include <utility>
 #include <variant>
 
 #include "model/GameState.h"
@@ -17,14 +18,26 @@ constexpr int64_t kMostGames = int64_t{1} << 40;
 
 }  // namespace
 
-void Statistics::Abandon() {
-    GameTally& tally = Tally();
+void Statistics::Abandon(GameUnderWay& game) {
+    GameTally& tally = TallyOf(game);
     ++tally.abandoned;
-    tally.treatsCalled += current.treatsCalled;
-    tally.cardsSnatched += current.cardsSnatched;
-    tally.cardsLost += current.cardsLost;
+    tally.treatsCalled += game.treatsCalled;
+    tally.cardsSnatched += game.cardsSnatched;
+    tally.cardsLost += game.cardsLost;
     tally.currentStreak = 0;  // leaving a game never keeps a streak alive
-    current = {};
+    game = {};
+}
+
+void Statistics::SetAside() {
+    if (!current.playing) return;
+    if (setAside.playing) Abandon(setAside);
+    setAside = std::exchange(current, {});
+}
+
+void Statistics::TakeUpSetAside() {
+    if (!setAside.playing) return;
+    if (current.playing) Abandon();
+    current = std::exchange(setAside, {});
 }
 
 void Statistics::StartGame(const SeatLevels& levels) {
@@ -95,9 +108,12 @@ void Statistics::EndGame(const std::array<int16_t, 4>& scores) {
 
 void Statistics::Reset() {
     const GameUnderWay playing = current;
+    const GameUnderWay aside = setAside;
     *this = Statistics{};
     current = playing;
-    if (current.playing) Tally().started = 1;
+    setAside = aside;
+    if (current.playing) ++Tally().started;
+    if (setAside.playing) ++TallyOf(setAside).started;
 }
 
 // ---- JSON ----
@@ -150,6 +166,20 @@ GameTally ReadTally(JsonReader& r, const Json& object, const std::string& where)
 
 }  // namespace
 
+namespace {
+
+Json UnderWayJson(const GameUnderWay& game) {
+    return {{"cardsLost", game.cardsLost},
+            {"cardsSnatched", game.cardsSnatched},
+            {"helped", game.helped},
+            {"levels", game.levels},
+            {"playing", game.playing},
+            {"practice", game.practice},
+            {"treatsCalled", game.treatsCalled}};
+}
+
+}  // namespace
+
 std::string WriteStatistics(const Statistics& s) {
     Json recent = Json::array();
     for (const FinalScores& game : s.recent)
@@ -159,21 +189,16 @@ std::string WriteStatistics(const Statistics& s) {
                               {"practice", game.practice}});
     Json levelTables = Json::object();
     for (const auto& [levels, tally] : s.levelTables) levelTables[levels] = TallyJson(tally);
-    const Json out{{"current",
-                    {{"cardsLost", s.current.cardsLost},
-                     {"cardsSnatched", s.current.cardsSnatched},
-                     {"helped", s.current.helped},
-                     {"levels", s.current.levels},
-                     {"playing", s.current.playing},
-                     {"practice", s.current.practice},
-                     {"treatsCalled", s.current.treatsCalled}}},
-                   {"format", kFormat},
-                   {"games", TallyJson(s.plain)},
-                   {"helpedGames", TallyJson(s.helped)},
-                   {"levelTables", levelTables},
-                   {"practiceGames", TallyJson(s.practice)},
-                   {"recent", recent},
-                   {"version", Statistics::kVersion}};
+    Json out{{"current", UnderWayJson(s.current)},
+             {"format", kFormat},
+             {"games", TallyJson(s.plain)},
+             {"helpedGames", TallyJson(s.helped)},
+             {"levelTables", levelTables},
+             {"practiceGames", TallyJson(s.practice)},
+             {"recent", recent},
+             {"version", Statistics::kVersion}};
+    // Only while there is one: files without a game set aside stay as they were.
+    if (s.setAside.playing) out["setAside"] = UnderWayJson(s.setAside);
     return out.dump(2) + "\n";
 }
 
@@ -231,28 +256,43 @@ void Read(JsonReader& r, const Json& root, int version, Statistics& s) {
             s.recent.push_back(scores);
         }
     }
-    if (const Json* current = top.Member("current")) {
-        JsonFields c(r, *current, "current");
-        c.Flag("playing", s.current.playing);
-        c.Flag("helped", s.current.helped);
-        if (practiceKnown) c.Flag("practice", s.current.practice);
-        if (levelsKnown) c.Text("levels", s.current.levels);
-        if (c.Ok() && !IsLevelTable(s.current.levels)) c.Fail("current: unknown levels");
-        c.Whole("treatsCalled", 0, kMostGames, s.current.treatsCalled);
-        c.Whole("cardsSnatched", 0, kMostGames, s.current.cardsSnatched);
-        c.Whole("cardsLost", 0, kMostGames, s.current.cardsLost);
-        if (c.Ok() && !s.current.playing && !(s.current == GameUnderWay{}))
-            c.Fail("current: tallies of a game that is not being played");
-        if (c.Ok() && s.current.playing) {
-            const GameTally none;
-            const auto table = s.levelTables.find(s.current.levels);
-            const GameTally& tally = s.current.practice ? s.practice
-                                     : !s.current.levels.empty()
-                                         ? (table == s.levelTables.end() ? none : table->second)
-                                     : s.current.helped ? s.helped
-                                                        : s.plain;
-            if (tally.finished + tally.abandoned >= tally.started)
-                c.Fail("current: a game under way that was never started");
+    const auto readUnderWay = [&](const char* name, GameUnderWay& game, bool needed) {
+        const Json* member = needed ? top.Member(name) : top.Optional(name);
+        if (member == nullptr) return;
+        const std::string where = name;
+        JsonFields c(r, *member, name);
+        c.Flag("playing", game.playing);
+        c.Flag("helped", game.helped);
+        if (practiceKnown) c.Flag("practice", game.practice);
+        if (levelsKnown) c.Text("levels", game.levels);
+        if (c.Ok() && !IsLevelTable(game.levels)) c.Fail(where + ": unknown levels");
+        c.Whole("treatsCalled", 0, kMostGames, game.treatsCalled);
+        c.Whole("cardsSnatched", 0, kMostGames, game.cardsSnatched);
+        c.Whole("cardsLost", 0, kMostGames, game.cardsLost);
+        if (c.Ok() && !game.playing && !(game == GameUnderWay{}))
+            c.Fail(where + ": tallies of a game that is not being played");
+    };
+    readUnderWay("current", s.current, true);
+    readUnderWay("setAside", s.setAside, false);
+    if (!r.Ok()) return;
+    // Every game under way was started, and in its own count.
+    const GameTally none;
+    const auto tallyOf = [&](const GameUnderWay& game) {
+        const auto table = s.levelTables.find(game.levels);
+        return game.practice          ? &s.practice
+               : !game.levels.empty() ? (table == s.levelTables.end() ? &none : &table->second)
+               : game.helped          ? &s.helped
+                                      : &s.plain;
+    };
+    for (const GameUnderWay* game : {&s.current, &s.setAside}) {
+        if (!game->playing) continue;
+        const GameTally* tally = tallyOf(*game);
+        const int64_t underWay = (s.current.playing && tallyOf(s.current) == tally ? 1 : 0) +
+                                 (s.setAside.playing && tallyOf(s.setAside) == tally ? 1 : 0);
+        if (tally->finished + tally->abandoned + underWay > tally->started) {
+            r.Fail(std::string(game == &s.current ? "current" : "setAside") +
+                   ": a game under way that was never started");
+            return;
         }
     }
     if (!r.Ok()) return;

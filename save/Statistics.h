@@ -77,10 +77,17 @@ struct Statistics {
     std::map<std::string, GameTally> levelTables;
     std::vector<FinalScores> recent;  // oldest first, at most kRecentGames
     GameUnderWay current;
+    // A game set aside for a practice game, neither finished nor left: it goes on
+    // where it stood when taken up again.
+    GameUnderWay setAside;
 
     // The game's events, in the player's terms.
     void StartGame(const SeatLevels& levels = kClassicTable);
-    void LeaveGame();     // the title over the game: abandoned unless it had ended
+    void LeaveGame();  // the title over the game: abandoned unless it had ended
+    // The game under way is set aside, uncounted; one set aside before it is left.
+    void SetAside();
+    // The game set aside comes back as the game under way (the one under way left).
+    void TakeUpSetAside();
     void MarkHelped();    // a hint or the computer's help was used in this game
     void MarkPractice();  // this game is practice: a chosen deal, a replay or a retry
     void TreatCalled(int caller);
@@ -93,12 +100,14 @@ struct Statistics {
     bool operator==(const Statistics&) const = default;
 
 private:
-    GameTally& Tally() {
-        if (current.practice) return practice;
-        if (!current.levels.empty()) return levelTables[current.levels];
-        return current.helped ? helped : plain;
+    GameTally& Tally() { return TallyOf(current); }
+    GameTally& TallyOf(const GameUnderWay& game) {
+        if (game.practice) return practice;
+        if (!game.levels.empty()) return levelTables[game.levels];
+        return game.helped ? helped : plain;
     }
-    void Abandon();
+    void Abandon() { Abandon(current); }
+    void Abandon(GameUnderWay& game);
 };
 
 // The statistics as JSON: an object naming its format and version.

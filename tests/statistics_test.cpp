@@ -181,6 +181,47 @@ Statistics Sample() {
     return s;
 }
 
+// A game set aside for practice is neither finished nor left: taken up again
+// it counts once, with what happened in it before; kept over a restart. A
+// second game set aside leaves the first.
+TEST(Statistics, AGameSetAsideForPracticeCountsOnceWhenTakenUp) {
+    Statistics s;
+    s.StartGame();
+    s.TreatCalled(0);
+    s.SetAside();
+    EXPECT_FALSE(s.current.playing);
+    s.StartGame();
+    s.MarkPractice();
+    s.EndGame({20, 1, 1, 1});
+    const StatisticsReading read = ReadStatistics(WriteStatistics(s));
+    ASSERT_TRUE(read.statistics) << read.refusal;
+    EXPECT_EQ(*read.statistics, s);
+    s.TakeUpSetAside();
+    s.EndGame({10, 20, 1, 1});
+    EXPECT_EQ(s.plain.started, 1);
+    EXPECT_EQ(s.plain.finished, 1);
+    EXPECT_EQ(s.plain.abandoned, 0);
+    EXPECT_EQ(s.plain.treatsCalled, 1);
+    EXPECT_EQ(s.practice.started, 1);
+    EXPECT_EQ(s.practice.finished, 1);
+    EXPECT_FALSE(s.setAside.playing);
+
+    s.StartGame();
+    s.SetAside();
+    s.StartGame();
+    s.SetAside();
+    EXPECT_EQ(s.plain.abandoned, 1);
+    EXPECT_TRUE(s.setAside.playing);
+    // Two games under way in one count need two starts.
+    s.StartGame();
+    std::string text = WriteStatistics(s);
+    ASSERT_TRUE(ReadStatistics(text).statistics);
+    const std::string started = "\"started\": 4";
+    ASSERT_NE(text.find(started), std::string::npos) << text;
+    text.replace(text.find(started), started.size(), "\"started\": 3");
+    EXPECT_FALSE(ReadStatistics(text).statistics);
+}
+
 TEST(StatisticsJson, ReadsWhatItWrites) {
     const Statistics s = Sample();
     const StatisticsReading read = ReadStatistics(WriteStatistics(s));

@@ -263,6 +263,55 @@ TEST(LookBack, PracticeAsksBeforeLeavingAGameUnderWay) {
     }
 }
 
+// A game under way set aside for practice comes back where it stood, from the
+// menu, even after the program was closed in between; in the statistics it is
+// neither left nor counted twice, and its record goes on.
+TEST(LookBack, AGameSetAsideForPracticeComesBackWhereItStood) {
+    QTemporaryDir dir;
+    PracticeTable t(dir.path());
+    t.game.Click(t.game.Screen().cmdStart);
+    Autoplayer player(t.game);
+    for (int turns = 0; turns < 3;) {
+        player.Step();
+        if (t.game.State().phase == PhaseYourTurn) ++turns;
+    }
+    const GameSnapshot underWay = t.game.Snapshot();
+    ASSERT_TRUE(t.back.Records().Current());
+    const GameRecord soFar = *t.back.Records().Current();
+    const auto statistics = [&] { return t.desktop.Statistics().Data(); };
+    EXPECT_FALSE(t.back.HasSetAside());
+
+    bool asked = false;
+    AnswerNextBox(QMessageBox::Yes, asked);
+    t.back.DealNumber(4242);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(t.back.HasSetAside());
+    EXPECT_TRUE(statistics().current.practice);
+    EXPECT_TRUE(statistics().setAside.playing);
+    EXPECT_EQ(statistics().plain.abandoned, 0);
+    EXPECT_TRUE(PracticeTable(dir.path()).back.HasSetAside());  // kept over a restart
+    for (int step = 0; step < 5; ++step) player.Step();
+
+    AnswerNextBox(QMessageBox::Yes, asked);
+    MenuAction(t.window, QStringLiteral("取っておいたゲームに戻る(&B)"))->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(t.game.Snapshot() == underWay);
+    EXPECT_FALSE(t.back.HasSetAside());
+    EXPECT_EQ(statistics().practice.abandoned, 1);
+    EXPECT_FALSE(statistics().current.practice);
+    EXPECT_FALSE(statistics().setAside.playing);
+    ASSERT_TRUE(t.back.Records().Current());
+    EXPECT_EQ(t.back.Records().Current()->moves, soFar.moves);
+
+    t.PlayToEnd();
+    EXPECT_EQ(statistics().plain.started, 1);
+    EXPECT_EQ(statistics().plain.finished, 1);
+    EXPECT_EQ(statistics().plain.abandoned, 0);
+    EXPECT_FALSE(t.back.Records().Data().games.back().practice);
+    EXPECT_TRUE(ReplayRecord(t.back.Records().Data().games.back().record, {.keepRests = false})
+                    .refusal.empty());
+}
+
 // A record that cannot be used is refused in the player's words, the reader's
 // own reason kept for the details.
 TEST(LookBack, ARecordRefusedSaysSoPlainlyWithTheReasonInTheDetails) {
