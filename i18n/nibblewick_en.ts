@@ -141,8 +141,12 @@
         <translation>A game you leave cannot be continued later, and the statistics count it as abandoned.</translation>
     </message>
     <message>
-        <source>今のゲームは取っておきます。練習のあと「練習」メニューの「取っておいたゲームに戻る」で続きから遊べます。</source>
-        <translation>This game is set aside: after practice, Practice → Back to the Game Set Aside takes it up where it stood.</translation>
+        <source>このゲームを取っておいて、練習のゲームを始めますか？</source>
+        <translation>Set this game aside and start a practice game?</translation>
+    </message>
+    <message>
+        <source>練習のあと「練習」メニューの「取っておいたゲームに戻る」で、今のゲームを続きから遊べます。</source>
+        <translation>After practice, Practice → Back to the Game Set Aside takes this game up where it stood.</translation>
     </message>
     <message>
         <source>このゲームをやめて、取っておいたゲームに戻りますか？</source>

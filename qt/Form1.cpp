@@ -172,13 +172,16 @@ bool Form1::TitleAgreed() {
 }
 
 bool Form1::PracticeAgreed(bool setAside) {
+    if (!setAside)
+        return LeaveAgreed(
+            QCoreApplication::translate("Form1", "このゲームをやめて、練習のゲームを始めますか？"),
+            LostGameText());
     return LeaveAgreed(
-        QCoreApplication::translate("Form1", "このゲームをやめて、練習のゲームを始めますか？"),
-        setAside
-            ? QCoreApplication::translate("Form1",
-                                          "今のゲームは取っておきます。練習のあと「練習」メニューの"
-                                          "「取っておいたゲームに戻る」で続きから遊べます。")
-            : LostGameText());
+        QCoreApplication::translate("Form1",
+                                    "このゲームを取っておいて、練習のゲームを始めますか？"),
+        QCoreApplication::translate("Form1",
+                                    "練習のあと「練習」メニューの「取っておいたゲームに戻る」で、"
+                                    "今のゲームを続きから遊べます。"));
 }
 
 bool Form1::BackAgreed() {
