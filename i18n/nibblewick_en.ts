@@ -390,8 +390,33 @@
         <translation>Ranking: %1.</translation>
     </message>
     <message>
+        <source>ペロペロキャンディ</source>
+        <comment>one card</comment>
+        <translation>lollipop</translation>
+    </message>
+    <message>
+        <source>三色だんご</source>
+        <comment>one card</comment>
+        <translation>rice dumpling</translation>
+    </message>
+    <message>
+        <source>チョコレート</source>
+        <comment>one card</comment>
+        <translation>chocolate</translation>
+    </message>
+    <message>
+        <source>マカロン</source>
+        <comment>one card</comment>
+        <translation>macaron</translation>
+    </message>
+    <message>
+        <source>キューブゼリー</source>
+        <comment>one card</comment>
+        <translation>jelly cube</translation>
+    </message>
+    <message>
         <source>%1は%2</source>
-        <translation>%1 kept the %2</translation>
+        <translation>%1 kept a %2</translation>
     </message>
     <message>
         <source>キープカード：%1。</source>

@@ -137,11 +137,20 @@ QString Ranking(const std::array<int16_t, 4>& scores) {
         .arg(places.join(Tr(QT_TRANSLATE_NOOP("News", "、"))));
 }
 
+// One card of a kind, where a language names one apart from the kind
+// ("a rice dumpling" against the card "rice dumplings").
+QString OneCardName(int kind) {
+    static constexpr std::array<const char*, kKinds> kNames = {
+        "ペロペロキャンディ", "三色だんご", "チョコレート", "マカロン", "キューブゼリー"};
+    if (kind < 0 || kind >= kKinds) return {};
+    return QCoreApplication::translate("News", kNames[static_cast<std::size_t>(kind)], "one card");
+}
+
 QString KeepCards(const std::array<int16_t, 4>& kinds) {
     QStringList cards;
     for (int p = 0; p < kPlayers; ++p)
         cards << Tr(QT_TRANSLATE_NOOP("News", "%1は%2"))
-                     .arg(NewsPlayer(p), KindName(kinds[static_cast<std::size_t>(p)]));
+                     .arg(NewsPlayer(p), OneCardName(kinds[static_cast<std::size_t>(p)]));
     return Tr(QT_TRANSLATE_NOOP("News", "キープカード：%1。"))
         .arg(cards.join(Tr(QT_TRANSLATE_NOOP("News", "、"))));
 }

@@ -352,8 +352,8 @@ TEST(PlayerLanguageTest, NewsIsToldInGoodGrammar) {
           "Com1は三色だんご、Com2はチョコレート、Com3はマカロン。",
           "Game over. Winners: You and Com3. You are 1st with 30 points. Ranking: 1st You 30 "
           "points, 1st Com3 30 points, "
-          "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept the lollipop, Com1 kept "
-          "the rice dumplings, Com2 kept the chocolate, Com3 kept the macaron."}},
+          "3rd Com1 20 points, 4th Com2 10 points. Keep cards: You kept a lollipop, Com1 kept "
+          "a rice dumpling, Com2 kept a chocolate, Com3 kept a macaron."}},
         {Spoken({.what = What::YourTurn, .poolEmpty = true}),
          {"あなたのターンです。 フィールドに1枚足すか、Treat Me!を呼べます。",
           "Your turn. Add a card to the Field, or call Treat Me!"}},
