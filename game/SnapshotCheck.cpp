@@ -230,7 +230,7 @@ std::optional<std::string> CheckSnapshot(const GameSnapshot& snapshot) {
         return "the random state is not one a twister can be in";
     if (snapshot.levels[0] != Level::Classic) return "the human's seat has a computer's level";
     for (Level level : snapshot.levels)
-        if (level != Level::Classic && level != Level::Gentle && level != Level::Strong)
+        if (static_cast<std::size_t>(level) >= kLevelTable.size())
             return "a computer plays at no known level";
     if (Fault fault = CheckFields(snapshot.state)) return fault;
     if (Fault fault = CheckCards(snapshot.state)) return fault;

@@ -68,9 +68,6 @@ public:
     // The item this fact makes, if any.
     std::optional<Bulletin> Hear(const Fact& fact);
 
-    // True while a treat phase is being told: called and not yet summed up.
-    bool InTreat() const { return treat_.has_value(); }
-
 private:
     // The round so far goes with the next item that tells it.
     Bulletin WithRound(Bulletin bulletin);

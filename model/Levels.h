@@ -24,9 +24,32 @@ inline constexpr SeatLevels kClassicTable{};
 
 inline bool AllClassic(const SeatLevels& levels) { return levels == kClassicTable; }
 
+// One row of the table of levels: how a level is written in files and on
+// command lines, its letter in the statistics' key of a table of levels, and
+// the player's word for it in the game's own language (the window translates it).
+struct LevelRow {
+    Level level;
+    std::string_view name;  // "classic"
+    char letter;            // 'C'
+    const char* words;      // "クラシック"
+};
+
+// Every level, in the order of the enum and of the settings' lists. A new
+// level is a row here and a player for its seats (game/CpuTurns.cpp).
+inline constexpr std::array<LevelRow, 3> kLevelTable{{
+    {Level::Classic, "classic", 'C', "クラシック"},
+    {Level::Gentle, "gentle", 'G', "やさしい"},
+    {Level::Strong, "strong", 'S', "つよい"},
+}};
+
+// The row of `level`; Classic's for a value no row has.
+const LevelRow& RowOf(Level level);
+
 // The level's name in files and on command lines: "classic", "gentle", "strong".
 std::string_view LevelName(Level level);
 std::optional<Level> LevelNamed(std::string_view name);
+// The level of a letter of LevelLetters; none for another letter.
+std::optional<Level> LevelOfLetter(char letter);
 
 // The computers' levels as one letter each, Com1 first ("CGS"): the key of a
 // table of levels.

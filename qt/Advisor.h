@@ -50,7 +50,6 @@ public:
 
     // The line that says why, over the table's empty top edge; hidden without a hint.
     const QLabel& Line() const { return line_.Label(); }
-    QAction* HintAction() const { return hintAction_; }
     QAction* PlayAction() const { return playAction_; }
 
     // The line a hint says for the engine's decision, in the player's language.

@@ -34,9 +34,6 @@ public:
 
     void Tell(const Fact& fact) override;
 
-    // The status line's text in the player's language, once the game has shown one.
-    const QString& StatusText() const { return status_; }
-
     // Speaks `text` with the next news.
     void Say(const QString& text);
     // Says the latest item of news again; pressed again with nothing between,

@@ -83,15 +83,9 @@ QString CountedList(const std::array<int16_t, 5>& counts) {
 }
 
 QString LevelText(Level level) {
-    switch (level) {
-        case Level::Gentle:
-            return Tr(QT_TRANSLATE_NOOP("News", "やさしい"));
-        case Level::Strong:
-            return Tr(QT_TRANSLATE_NOOP("News", "つよい"));
-        case Level::Classic:
-            break;
-    }
-    return Tr(QT_TRANSLATE_NOOP("News", "クラシック"));
+    // The words stand in the table of levels (QT_TRANSLATE_NOOP there would
+    // reach into model/): "クラシック", "やさしい", "つよい" in the context "News".
+    return Tr(RowOf(level).words);
 }
 
 QString LevelsText(const SeatLevels& levels) {

@@ -80,9 +80,8 @@ SettingsDialog::SettingsDialog(const GameSettings& settings, QWidget* parent)
         QT_TRANSLATE_NOOP("Settings", "Com3(&3)：")};
     for (int seat = 1; seat < kPlayers; ++seat) {
         auto* level = new QComboBox(levels);
-        level->addItem(LevelText(nibble::Level::Classic), static_cast<int>(nibble::Level::Classic));
-        level->addItem(LevelText(nibble::Level::Gentle), static_cast<int>(nibble::Level::Gentle));
-        level->addItem(LevelText(nibble::Level::Strong), static_cast<int>(nibble::Level::Strong));
+        for (const nibble::LevelRow& row : nibble::kLevelTable)
+            level->addItem(LevelText(row.level), static_cast<int>(row.level));
         level->setCurrentIndex(level->findData(static_cast<int>(settings.levels[seat])));
         levelForm->addRow(QCoreApplication::translate("Settings", kSeatLabels[seat - 1]), level);
         levels_[static_cast<std::size_t>(seat - 1)] = level;

@@ -101,9 +101,7 @@ void StatisticsDialog::Fill() {
     for (const auto& [letters, tally] : s.levelTables) {
         SeatLevels levels{};
         for (int p = 1; p < kPlayers; ++p)
-            levels[p] = letters[p - 1] == 'S'   ? Level::Strong
-                        : letters[p - 1] == 'G' ? Level::Gentle
-                                                : Level::Classic;
+            levels[p] = LevelOfLetter(letters[p - 1]).value_or(Level::Classic);
         tallies.push_back(&tally);
         tables.push_back(letters);
         headers << LevelsText(levels).replace(QStringLiteral("、"), QStringLiteral("\n"));

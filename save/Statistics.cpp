@@ -213,7 +213,8 @@ constexpr JsonDocumentKind kStatisticsFile{.format = kFormat,
 // A table of levels as the statistics name it: three letters, not all Classic.
 bool IsLevelTable(const std::string& levels) {
     return levels.empty() ||
-           (levels.size() == 3 && levels.find_first_not_of("CGS") == std::string::npos &&
+           (levels.size() == 3 &&
+            std::ranges::all_of(levels, [](char c) { return LevelOfLetter(c).has_value(); }) &&
             levels != "CCC");
 }
 
