@@ -5,9 +5,25 @@ namespace nibble {
 
 namespace {
 
+// Every level named once, so that a new level fails to compile (-Wswitch)
+// until it has its row.
+constexpr std::size_t RowIndex(Level level) {
+    switch (level) {
+        case Level::Classic:
+            return 0;
+        case Level::Gentle:
+            return 1;
+        case Level::Strong:
+            return 2;
+    }
+    return kLevelTable.size();
+}
+
 constexpr bool RowsInEnumOrder() {
     for (std::size_t i = 0; i < kLevelTable.size(); ++i)
-        if (static_cast<std::size_t>(kLevelTable[i].level) != i) return false;
+        if (static_cast<std::size_t>(kLevelTable[i].level) != i ||
+            RowIndex(kLevelTable[i].level) != i)
+            return false;
     return true;
 }
 static_assert(RowsInEnumOrder(), "the table of levels lists every level in the enum's order");
