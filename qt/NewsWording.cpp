@@ -11,47 +11,24 @@
 #include "qt/ElementDescription.h"
 #include "qt/NewsPhrases.h"
 #include "qt/PlayerTexts.h"
+#include "rules/StatusText.h"
 
 namespace nibble {
 
 using namespace phrases;
 
 QString StatusLine(const fact::StatusShown& status) {
-    switch (status.phase) {
-        case PhasePreparing:
-            return Status(QT_TRANSLATE_NOOP("Table", "ゲームの準備中です。"));
-        case PhaseKeepChoice:
-            return Status(QT_TRANSLATE_NOOP("Table", "キープするカードを選択してください。"));
-        case PhaseCpuTurn:
-            //: %1 is a computer player's name: Com1, Com2 or Com3.
-            return Status(QT_TRANSLATE_NOOP("Table", "%1のターンです。"))
-                .arg(NewsPlayer(status.player));
-        case PhaseYourTurn:
-            return Status(QT_TRANSLATE_NOOP("Table", "あなたのターンです。"));
-        case PhaseCpuChoosing:
-            //: %1 is a computer player's name: Com1, Com2 or Com3.
-            return Status(
-                       QT_TRANSLATE_NOOP("Table", "%1がフィールドとアクションを選択しています。"))
-                .arg(NewsPlayer(status.player));
-        case PhaseYourChoice:
-            //: %1 is the human's place among the four players choosing in the treat phase: 1 to 4.
-            return Status(
-                       QT_TRANSLATE_NOOP("Table",
-                                         "あなたのターン（%"
-                                         "1番目）です。フィールドとアクションを選択してください。"))
-                .arg(status.pickCount + 1);
-        case PhaseFieldSelect:
-            return Status(
-                QT_TRANSLATE_NOOP("Table", "フィールドのお菓子を３種類選択してください。"));
-        case PhaseKeepOpening:
-            return Status(QT_TRANSLATE_NOOP("Table", "キープカードのオープン処理中です。"));
-        case PhaseTreating:
-            return Status(QT_TRANSLATE_NOOP("Table", "おねだり処理中です。"));
-        case PhaseGameOver:
-            return Status(QT_TRANSLATE_NOOP("Table", "ゲームが終了しました。"));
-        default:
-            return {};
-    }
+    // The game's own words for each phase, translated in the context "Table";
+    // %1 is a computer's name (Com1 to Com3), or in the treat phase's choice the
+    // human's place among the four choosing (1 to 4).
+    const char* words = StatusTemplate(status.phase);
+    if (*words == '\0') return {};
+    QString line = Status(words);
+    if (status.phase == PhaseCpuTurn || status.phase == PhaseCpuChoosing)
+        line = line.arg(NewsPlayer(status.player));
+    else if (status.phase == PhaseYourChoice)
+        line = line.arg(status.pickCount + 1);
+    return line;
 }
 
 QString NewsPlayer(int player) {

@@ -5,21 +5,20 @@
 
 namespace nibble {
 
-std::string StatusText(int16_t code, std::string_view name, int pickCount) {
+const char* StatusTemplate(int16_t code) {
     switch (code) {
         case PhasePreparing:
             return "ゲームの準備中です。";
         case PhaseKeepChoice:
             return "キープするカードを選択してください。";
         case PhaseCpuTurn:
-            return std::string(name) + "のターンです。";
+            return "%1のターンです。";
         case PhaseYourTurn:
             return "あなたのターンです。";
         case PhaseCpuChoosing:
-            return std::string(name) + "がフィールドとアクションを選択しています。";
+            return "%1がフィールドとアクションを選択しています。";
         case PhaseYourChoice:
-            return "あなたのターン（" + std::to_string(pickCount + 1) +
-                   "番目）です。フィールドとアクションを選択してください。";
+            return "あなたのターン（%1番目）です。フィールドとアクションを選択してください。";
         case PhaseFieldSelect:
             return "フィールドのお菓子を３種類選択してください。";
         case PhaseKeepOpening:
@@ -31,6 +30,15 @@ std::string StatusText(int16_t code, std::string_view name, int pickCount) {
         default:
             return "";
     }
+}
+
+std::string StatusText(int16_t code, std::string_view name, int pickCount) {
+    std::string text = StatusTemplate(code);
+    const auto at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2,
+                     code == PhaseYourChoice ? std::to_string(pickCount + 1) : std::string(name));
+    return text;
 }
 
 }  // namespace nibble
