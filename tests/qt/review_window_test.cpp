@@ -49,6 +49,15 @@ struct PracticeTable {
         Autoplayer player(game);
         while (game.State().phase != PhaseGameOver) player.Step();
     }
+    // Starts a game and plays it to the human's normal turn `turns` times.
+    void PlayToYourTurn(int turns) {
+        game.Click(game.Screen().cmdStart);
+        Autoplayer player(game);
+        for (int seen = 0; seen < turns;) {
+            player.Step();
+            if (game.State().phase == PhaseYourTurn) ++seen;
+        }
+    }
     VirtualHost host;
     ClockRandom rng;
     Game game;
@@ -269,12 +278,7 @@ TEST(LookBack, PracticeAsksBeforeLeavingAGameUnderWay) {
 TEST(LookBack, AGameSetAsideForPracticeComesBackWhereItStood) {
     QTemporaryDir dir;
     PracticeTable t(dir.path());
-    t.game.Click(t.game.Screen().cmdStart);
-    Autoplayer player(t.game);
-    for (int turns = 0; turns < 3;) {
-        player.Step();
-        if (t.game.State().phase == PhaseYourTurn) ++turns;
-    }
+    t.PlayToYourTurn(3);
     const GameSnapshot underWay = t.game.Snapshot();
     ASSERT_TRUE(t.back.Records().Current());
     const GameRecord soFar = *t.back.Records().Current();
@@ -290,6 +294,7 @@ TEST(LookBack, AGameSetAsideForPracticeComesBackWhereItStood) {
     EXPECT_TRUE(statistics().setAside.playing);
     EXPECT_EQ(statistics().plain.abandoned, 0);
     EXPECT_TRUE(PracticeTable(dir.path()).back.HasSetAside());  // kept over a restart
+    Autoplayer player(t.game);
     for (int step = 0; step < 5; ++step) player.Step();
 
     AnswerNextBox(QMessageBox::Yes, asked);
@@ -356,12 +361,7 @@ TEST(LookBack, TheLogKeepsTheGamesStoryAcrossAResumeAndARetry) {
     std::size_t movesThen = 0;
     {
         PracticeTable t(dir.path());
-        t.game.Click(t.game.Screen().cmdStart);
-        Autoplayer player(t.game);
-        for (int turns = 0; turns < 6;) {
-            player.Step();
-            if (t.game.State().phase == PhaseYourTurn) ++turns;
-        }
+        t.PlayToYourTurn(6);
         told = LogLines(t.window);
         ASSERT_TRUE(t.back.Records().Current());
         movesThen = t.back.Records().Current()->moves.size();
