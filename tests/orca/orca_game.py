@@ -35,6 +35,9 @@ import pyatspi  # noqa: E402
 
 GAME, LAUNCHER, OUT = (None, None, sys.argv[2]) if sys.argv[1] == "--report" else sys.argv[1:4]
 SEED, PACE = "5", "1"
+# How fast the reader speaks against its default (run-orca-test.sh sets the
+# voice's rate to match): the game is told, as the settings' reader pace would.
+READER_RATE = os.environ.get("NIBBLE_READER_RATE", "1")
 STAND_IN = os.environ.get("NIBBLE_STAND_IN_READER") == "1"
 ENGLISH = os.environ.get("LC_ALL", "").startswith("en")
 if ENGLISH:
@@ -283,7 +286,7 @@ def main():
     time.sleep(4)
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    game = subprocess.Popen([GAME, SEED, PACE], env=env)
+    game = subprocess.Popen([GAME, SEED, PACE, READER_RATE], env=env)
     try:
         desktop = pyatspi.Registry.getDesktop(0)
         table = wait_until(lambda: game.poll() is not None or find_table(desktop), 60, "the table")

@@ -8,6 +8,9 @@
 # fails when what a blind player needs was not heard in time (orca_game.py).
 # NIBBLE_STAND_IN_READER=1 runs a stand-in that
 # says nothing in Orca's place: the run must then fail.
+# NIBBLE_READER_RATE=2 has Orca speak about twice as fast as its default (its
+# rate 79, speech-dispatcher's 60: espeak-ng at some 340 words a minute
+# against 170) and tells the game so, as its reader pace setting would.
 # Exits 77 (skipped) when a tool is missing.
 #   tests/orca/run-orca-test.sh GAME LOCALE OUT
 set -euo pipefail
@@ -59,5 +62,14 @@ DefaultModule espeak-ng
 DefaultLanguage "$language"
 Timeout 600
 CONF
+if [ "${NIBBLE_READER_RATE:-1}" = 2 ]; then
+  mkdir -p "$XDG_DATA_HOME/orca"
+  cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<'ORCA'
+{"general": {}, "pronunciations": {}, "keybindings": {},
+ "profiles": {"default": {"profile": ["Default", "default"],
+                          "voices": {"default": {"rate": 79}, "system": {"rate": 79}}}}}
+ORCA
+  echo "Orca speaks at twice its default rate"
+fi
 LANG=$locale LC_ALL=$locale LANGUAGE= dbus-run-session -- \
   /usr/bin/python3 "$here/orca_game.py" "$game" "$launcher" "$out"

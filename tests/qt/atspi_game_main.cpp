@@ -4,7 +4,9 @@
 // game's pauses run at a fraction of their length, so the test stays short.
 // The hint (H) and play for me (Ctrl+D) are there as in the game's help menu,
 // the log (L) and the news again (N) as in its view menu.
-//   nibblewick-atspi-game SEED PACE
+// READER_RATE, when given, is how fast the reader speaks against its default
+// (2: twice as fast), as the settings' reader pace tells the game.
+//   nibblewick-atspi-game SEED PACE [READER_RATE]
 #include <QApplication>
 #include <QMenuBar>
 #include <cstdlib>
@@ -22,7 +24,7 @@
 int main(int argc, char* argv[]) {
     using namespace nibble;
     QApplication app(argc, argv);
-    if (argc != 3) return 2;
+    if (argc != 3 && argc != 4) return 2;
     QApplication::setApplicationName(QStringLiteral("Nibblewick"));
     RegisterFontStandIns();
     InstallTableAccessible();
@@ -35,6 +37,7 @@ int main(int argc, char* argv[]) {
     Game game(held, rng);
     Form1 window(game);
     held.SetHold([&window] { return window.News().HoldMs(); }, NewsDesk::kTableAheadMs);
+    if (argc == 4) window.News().SetReaderRate(std::strtod(argv[3], nullptr));
     window.AddViewMenu();
     host.SetDialogParent(&window);
     Advisor advisor(game, window, [] {});
