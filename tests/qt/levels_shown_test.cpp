@@ -170,34 +170,37 @@ TEST(LevelsShown, TheReaderNamesTheLevelWithTheScore) {
               QStringLiteral("Com2の得点：") + QString::fromStdString(b.Caption(b.lblPoint[2])));
 }
 
+// A window with its files in `folder`, on a seeded game, before its start.
+struct WindowWithFiles {
+    explicit WindowWithFiles(const QString& folder)
+        : rng(6), game(host, rng), window(game), desktop(game, window, folder) {
+        desktop.Notices().RecordOnly(true);
+    }
+    VirtualHost host;
+    SeededRandom rng;
+    Game game;
+    Form1 window;
+    Desktop desktop;
+};
+
 // The levels live in the game left unfinished: resumed, its tags come back.
 TEST(LevelsShown, TheTagsComeBackWithAResumedGame) {
     QTemporaryDir dir;
     {
-        VirtualHost host;
-        SeededRandom rng(6);
-        Game game(host, rng);
-        Form1 window(game);
-        Desktop desktop(game, window, dir.path());
-        desktop.Notices().RecordOnly(true);
-        game.SetLevels(kMixed);
-        game.Form_Load();
-        game.Click(game.Screen().cmdStart);
-        Autoplayer player(game);
+        WindowWithFiles left(dir.path());
+        left.game.SetLevels(kMixed);
+        left.game.Form_Load();
+        left.game.Click(left.game.Screen().cmdStart);
+        Autoplayer player(left.game);
         for (int clicks = 0; clicks < 3; ++clicks) player.Step();
-        ASSERT_TRUE(game.AtRest());
+        ASSERT_TRUE(left.game.AtRest());
     }
-    VirtualHost host;
-    SeededRandom rng(6);
-    Game game(host, rng);
-    Form1 window(game);
-    Desktop desktop(game, window, dir.path());
-    desktop.Notices().RecordOnly(true);
-    game.Form_Load();
-    ASSERT_TRUE(desktop.Resume());
-    EXPECT_EQ(window.Table().Levels(), kMixed);
-    EXPECT_FALSE(window.Table().LevelTagBox(1).isEmpty());
-    EXPECT_FALSE(window.Table().LevelTagBox(3).isEmpty());
+    WindowWithFiles again(dir.path());
+    again.game.Form_Load();
+    ASSERT_TRUE(again.desktop.Resume());
+    EXPECT_EQ(again.window.Table().Levels(), kMixed);
+    EXPECT_FALSE(again.window.Table().LevelTagBox(1).isEmpty());
+    EXPECT_FALSE(again.window.Table().LevelTagBox(3).isEmpty());
 }
 
 }  // namespace
