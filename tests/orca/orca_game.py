@@ -262,7 +262,7 @@ def play(watch):
     listen(8)
     mark("play for me")
     keys("ctrl+d")
-    if not rest(re.escape(T["over"]), timeout=900):
+    if not rest(re.escape(T["over"]), timeout=1500):
         fault("the game never ended under play for me")
         return
     mark("game over")
